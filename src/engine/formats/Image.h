@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace qv {
+
+// Premultiplied RGBA, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+using TextureKey = std::array<std::uint32_t, 4>;
+
+// Both readers take a PNG file or a texture container and tell them apart by their first bytes.
+inline constexpr std::size_t imageHeaderBytes = 32; // enough of a file for readImageSize
+Result<ImageSize> readImageSize(std::string_view bytes);
+Result<Image> decodeImage(std::string_view bytes, const TextureKey& key);
+
+std::string encodePng(const Image& image);
+std::string encodeTextureContainer(const Image& image, const TextureKey& key);
+
+} // namespace qv
