@@ -22,6 +22,8 @@ struct ImageSize {
     int height = 0;
 };
 
+inline constexpr int maxImageSide = 4096; // what every phone can hold in one texture
+
 using TextureKey = std::array<std::uint32_t, 4>;
 
 // Both readers take a PNG file or a texture container and tell them apart by their first bytes.

@@ -14,6 +14,8 @@ namespace qv {
 struct TileMap {
     using Properties = std::map<std::string, std::string, std::less<>>;
 
+    static constexpr int maxSide = 4096; // in tiles
+
     struct Object {
         int gid = 0;   // 0 when the object is no tile
         Vec2 position; // its bottom-left corner in the file's pixels, from the map's bottom-left corner

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ease.h"
@@ -42,6 +44,22 @@ struct TimelineData {
     int lastFrame = 0;
     std::vector<Part> parts;
 };
+
+// A track's value at a moment. The first and last keys hold before and after them. The track must not be empty.
+template <class T>
+auto sample(const TimelineData::Track<T>& track, float frame)
+    -> std::conditional_t<std::is_same_v<T, std::string>, const T&, T> {
+    const auto next = std::ranges::find_if(track, [frame](const auto& key) { return key.frame > frame; });
+    if (next == track.begin()) return next->value;
+    const auto& key = *(next - 1);
+    if constexpr (!std::is_same_v<T, std::string>) {
+        if (next != track.end()) {
+            return key.value +
+                   (next->value - key.value) * eased(key.ease, (frame - key.frame) / (next->frame - key.frame));
+        }
+    }
+    return key.value;
+}
 
 Result<TimelineData> parseTimeline(std::string_view json);
 

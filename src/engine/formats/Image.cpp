@@ -1,0 +1,152 @@
+#include "engine/formats/Image.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <mbedtls/aes.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <zstd.h>
+
+namespace qv {
+namespace {
+
+// Both headers keep the width and the height at the same place, as big-endian words.
+constexpr std::string_view pngMagic = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view containerMagic = "Qualbering tex 1";
+constexpr std::size_t widthOffset = 16;
+constexpr std::size_t heightOffset = 20;
+constexpr std::size_t packedLengthOffset = 24;
+
+constexpr int channels = 4;
+constexpr std::size_t cipherBlock = 16;
+constexpr int compressionLevel = 6;
+
+std::uint32_t wordAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t word = 0;
+    for (unsigned char byte : bytes.substr(offset, 4)) word = word << 8 | byte;
+    return word;
+}
+
+void appendWord(std::string& bytes, std::size_t word) {
+    for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>(word >> shift);
+}
+
+const unsigned char* unsignedBytes(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+// AES-128 in CBC mode. The second half of the header is the initialisation vector.
+std::string cipher(int direction, std::string_view header, std::string_view blocks, const TextureKey& key) {
+    std::string keyBytes;
+    for (auto word : key) appendWord(keyBytes, word);
+    unsigned char vector[cipherBlock];
+    std::ranges::copy(header.substr(imageHeaderBytes - cipherBlock, cipherBlock), vector);
+
+    std::string output(blocks.size(), '\0');
+    mbedtls_aes_context aes;
+    mbedtls_aes_init(&aes);
+    const auto setKey = direction == MBEDTLS_AES_ENCRYPT ? mbedtls_aes_setkey_enc : mbedtls_aes_setkey_dec;
+    setKey(&aes, unsignedBytes(keyBytes), keyBytes.size() * 8);
+    mbedtls_aes_crypt_cbc(&aes, direction, blocks.size(), vector, unsignedBytes(blocks),
+                          reinterpret_cast<unsigned char*>(output.data()));
+    mbedtls_aes_free(&aes);
+    return output;
+}
+
+std::size_t wholeBlocks(std::size_t length) {
+    return (length + cipherBlock - 1) / cipherBlock * cipherBlock;
+}
+
+std::size_t byteCount(ImageSize size) {
+    return static_cast<std::size_t>(size.width) * size.height * channels;
+}
+
+Result<Image> decodeContainer(std::string_view bytes, ImageSize size, const TextureKey& key) {
+    const auto blocks = bytes.substr(imageHeaderBytes);
+    const std::size_t length = wordAt(bytes, packedLengthOffset);
+    if (wholeBlocks(length) != blocks.size()) return Failure{"the texture container is truncated"};
+
+    const auto packed = cipher(MBEDTLS_AES_DECRYPT, bytes, blocks, key);
+    if (ZSTD_getFrameContentSize(packed.data(), length) != byteCount(size)) {
+        return Failure{"the texture container is damaged, or was made with another key"};
+    }
+    Image image{size.width, size.height, std::vector<std::uint8_t>(byteCount(size))};
+    if (ZSTD_decompress(image.pixels.data(), image.pixels.size(), packed.data(), length) != image.pixels.size()) {
+        return Failure{"the texture container is damaged"};
+    }
+    return image;
+}
+
+Result<Image> decodePng(std::string_view bytes) {
+    constexpr std::size_t maxFileBytes = 1 << 28;
+    if (bytes.size() > maxFileBytes) return Failure{"the PNG file is too large"};
+    Image image;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> straight(
+        stbi_load_from_memory(unsignedBytes(bytes), static_cast<int>(bytes.size()), &image.width, &image.height,
+                              nullptr, channels),
+        stbi_image_free);
+    if (!straight) return Failure{"the PNG file is damaged"};
+
+    image.pixels.assign(straight.get(), straight.get() + byteCount({image.width, image.height}));
+    for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += channels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * alpha + 127) / 255;
+    }
+    return image;
+}
+
+} // namespace
+
+Result<ImageSize> readImageSize(std::string_view bytes) {
+    const bool png = bytes.starts_with(pngMagic) && bytes.substr(0, widthOffset).ends_with("IHDR");
+    if (bytes.size() < imageHeaderBytes || !(png || bytes.starts_with(containerMagic))) {
+        return Failure{"neither a PNG file nor a texture container"};
+    }
+    const auto width = wordAt(bytes, widthOffset);
+    const auto height = wordAt(bytes, heightOffset);
+    if (std::min(width, height) == 0 || std::max(width, height) > maxImageSide) {
+        return Failure{"the picture is empty or too large"};
+    }
+    return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+Result<Image> decodeImage(std::string_view bytes, const TextureKey& key) {
+    const auto size = readImageSize(bytes);
+    if (!size) return size.failure();
+    return bytes.starts_with(pngMagic) ? decodePng(bytes) : decodeContainer(bytes, *size, key);
+}
+
+std::string encodePng(const Image& image) {
+    auto straight = image.pixels;
+    for (auto pixel = straight.begin(); pixel != straight.end(); pixel += channels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = std::min((pixel[i] * 255 + alpha / 2) / alpha, 255u);
+    }
+    std::string file;
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+    };
+    stbi_write_png_to_func(append, &file, image.width, image.height, channels, straight.data(), 0);
+    return file;
+}
+
+std::string encodeTextureContainer(const Image& image, const TextureKey& key) {
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> zstd(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, compressionLevel);
+    ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_checksumFlag, 1);
+    std::string packed(ZSTD_compressBound(image.pixels.size()), '\0');
+    packed.resize(ZSTD_compress2(zstd.get(), packed.data(), packed.size(), image.pixels.data(), image.pixels.size()));
+
+    std::string header(containerMagic);
+    appendWord(header, image.width);
+    appendWord(header, image.height);
+    appendWord(header, packed.size());
+    header.resize(imageHeaderBytes);
+    packed.resize(wholeBlocks(packed.size()));
+    return header + cipher(MBEDTLS_AES_ENCRYPT, header, packed, key);
+}
+
+} // namespace qv
