@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+std::optional<std::string> readDiskFile(const std::string& path, std::size_t limit = std::string::npos);
+bool isDiskFile(const std::string& path);
+
+// share/qualbering/ beside the running program's folder, or as near above that as there is one. Empty without one.
+const std::string& installedAssetFolder();
+
+} // namespace qv
