@@ -100,6 +100,7 @@ bool readField(std::string_view name, const Json& json, Part& part) {
 }
 
 bool readField(std::string_view name, const Json& json, TimelineData& timeline) {
+    if (name == "variants") return true; // meant for the baker
     return name == "lastFrame" && read(json, timeline.lastFrame) && timeline.lastFrame >= 0;
 }
 
