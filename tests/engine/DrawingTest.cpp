@@ -1,0 +1,88 @@
+#include "engine/Stage.h"
+#include "engine/core/Assets.h"
+#include "engine/formats/Image.h"
+#include "engine/nodes/Particles.h"
+#include "engine/nodes/Timeline.h"
+#include "engine/render/DrawList.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Drawing : public Stage {
+protected:
+    Drawing() {
+        const auto png = encodePng({10, 10, std::vector<std::uint8_t>(400, 255)});
+        device.files.putAsset("a.png", png);
+        device.files.putAsset("b.png", png);
+    }
+
+    static const std::vector<DrawList::Batch>& batches() { return engine().draw().windowPass().batches; }
+};
+
+TEST_F(Drawing, BatchesByTextureWithoutChangingWhatCoversWhat) {
+    for (const float x : {100, 200, 300}) scene.addAt(sprite("a.png"), {x, 100})->addCentred(sprite("b.png"));
+    scene.addAt(sprite("a.png"), {-100, 100});
+    ASSERT_EQ(batches().size(), 2u);
+    EXPECT_EQ(batches()[0].quads.size(), 3u) << "the one off screen is skipped";
+
+    scene.addAt(sprite("a.png"), {200, 100});
+    EXPECT_EQ(batches().size(), 3u);
+}
+
+TEST_F(Drawing, OpacityPassesDownOnlyWhereCascadingIsOn) {
+    const auto parent = scene.add(make<Node>());
+    parent->add(sprite("a.png"))->setColor({255, 100, 0});
+    parent->setOpacity(51);
+    EXPECT_EQ(batches()[0].quads[0][0].color, (Color{255, 100, 0, 255}));
+    parent->setCascadeOpacity(true);
+    EXPECT_EQ(batches()[0].quads[0][0].color, (Color{51, 20, 0, 51}));
+}
+
+TEST_F(Drawing, CapInsetsAreMeasuredFromTheTopLeft) {
+    scene.addAt(nineSlice("a.png", {1, 2, 3, 4}, {100, 100}), {50, 50});
+    EXPECT_EQ(batches()[0].boxes[4], (Rect{1, 4, 93, 94}));
+}
+
+TEST_F(Drawing, ATimelineIsPosedFromTheClockAndTellsWhenItHasPlayed) {
+    device.files.putAsset("t.csb", R"({"lastFrame": 60, "parts": [
+        {"picture": "a.png", "position": {"0 linear": [0, 0], "60": [60, 0]}}]})");
+    const auto timeline = scene.add(make<Timeline>("t.csb"));
+    timeline->loop(0, 60, 45);
+    device.wait(0.5f);
+    EXPECT_THAT(batches()[0].bounds.centre(), IsAt(15, 0));
+    EXPECT_EQ(timeline->actionCount(), 0);
+
+    timeline->setSpeed(2);
+    timeline->play(note("played"));
+    device.wait(0.5f);
+    EXPECT_THAT(diary, ElementsAre("played"));
+    device.wait(1);
+    EXPECT_THAT(batches()[0].bounds.centre(), IsAt(60, 0));
+}
+
+TEST_F(Drawing, ParticlesKeepToTheirCountAndDieOutAfterAStop) {
+    const auto emitter = scene.addAt(make<Particles>(ParticleConfig{.picture = "a.png", .count = 10}), {300, 300});
+    device.wait(5.05f);
+    EXPECT_EQ(batches()[0].quads.size(), 10u);
+    emitter->stop();
+    device.wait(1);
+    EXPECT_TRUE(batches().empty());
+}
+
+TEST_F(Drawing, AMissingOrDamagedAssetIsNamedOnceAndDrawsNothing) {
+    device.files.putAsset("cut.png", device.files.contents.at(device.files.assetFolder() + "a.png").substr(0, 12));
+    device.files.putAsset("bad.csb", "{");
+    device.files.putAsset("bad.plist", "<plist>");
+    for (const auto* name : {"none.png", "none.png", "cut.png"}) scene.add(sprite(name));
+    scene.add(make<Timeline>("bad.csb"))->loop();
+    scene.add(make<Particles>("bad.plist"));
+    EXPECT_TRUE(batches().empty());
+    EXPECT_THAT(device.log.badAssets, ElementsAre("none.png: not found", StartsWith("cut.png: "),
+                                                  StartsWith("bad.csb: "), StartsWith("bad.plist: ")));
+}
+
+} // namespace
+} // namespace qv::test
