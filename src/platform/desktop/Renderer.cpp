@@ -1,0 +1,249 @@
+#include "platform/desktop/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/Texture.h"
+
+namespace qv {
+namespace {
+
+using Operation = DrawList::Operation;
+
+enum Attribute : GLuint { Position, Uv, Tint };
+
+constexpr std::size_t quadsPerCall = 4096; // well within what 16-bit indices reach
+constexpr std::array<GLushort, 6> quadCorners = {0, 1, 2, 0, 2, 3};
+
+constexpr const char* vertexShader = R"(
+uniform vec4 projection;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 tint;
+varying vec2 place;
+varying vec4 colour;
+void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    place = uv;
+    colour = tint;
+})";
+
+constexpr const char* fragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+precision highp sampler2D;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+uniform float alphaThreshold;
+varying vec2 place;
+varying vec4 colour;
+void main() {
+    gl_FragColor = colour;
+#ifdef TEXTURED
+    gl_FragColor *= texture2D(picture, place);
+#endif
+#ifdef MASK
+    if (gl_FragColor.a <= alphaThreshold) discard;
+#endif
+})";
+
+void attachShader(GLuint program, GLenum type, std::initializer_list<const char*> source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(bool textured, bool mask) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, {vertexShader});
+    attachShader(program, GL_FRAGMENT_SHADER,
+                 {textured ? "#define TEXTURED\n" : "", mask ? "#define MASK\n" : "", fragmentShader});
+    glBindAttribLocation(program, Position, "position");
+    glBindAttribLocation(program, Uv, "uv");
+    glBindAttribLocation(program, Tint, "tint");
+    glLinkProgram(program);
+    return program;
+}
+
+// A texture's pixels, once the driver has them.
+struct Uploaded {
+    GLuint id = 0;
+    bool opaque = false;
+
+    Uploaded(ImageSize size, const std::uint8_t* pixels) {
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    Uploaded(const Uploaded&) = delete;
+    Uploaded& operator=(const Uploaded&) = delete;
+    ~Uploaded() { glDeleteTextures(1, &id); }
+};
+
+bool isOpaque(const Image& image) {
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+        if (image.pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
+const Uploaded& bind(Texture& texture) {
+    const auto size = texture.size();
+    auto patches = texture.takePatches();
+    if (!texture.rendererData) {
+        const bool whole =
+            patches.size() == 1 && patches[0].image.width == size.width && patches[0].image.height == size.height;
+        const auto first = whole
+                               ? std::move(std::exchange(patches, {})[0].image)
+                               : Image{.pixels = std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+        const auto uploaded = make<Uploaded>(size, first.pixels.data());
+        uploaded->opaque = isOpaque(first);
+        texture.rendererData = uploaded;
+    }
+
+    auto& uploaded = *static_cast<Uploaded*>(texture.rendererData.get());
+    glBindTexture(GL_TEXTURE_2D, uploaded.id);
+    for (const auto& [x, y, image] : patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+        uploaded.opaque = false;
+    }
+    return uploaded;
+}
+
+void setEnabled(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+// A backdrop that hides what is under it is drawn without blending, which spares reading the whole screen back.
+void setPaint(const DrawList::Batch& batch) {
+    const bool opaque = (!batch.texture || bind(*batch.texture).opaque) &&
+                        std::ranges::all_of(batch.quads, [](const auto& quad) { return quad[0].color.a == 255; });
+    setEnabled(GL_BLEND, !opaque);
+}
+
+void setStencil(const DrawList::State& state) {
+    const bool colour = state.operation == Operation::Colour;
+    setEnabled(GL_STENCIL_TEST, !colour || state.stencilLevel > 0);
+    glColorMask(colour, colour, colour, colour);
+    glStencilFunc(GL_EQUAL, state.stencilLevel, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, colour ? GL_KEEP : state.operation == Operation::RaiseStencil ? GL_INCR : GL_DECR);
+}
+
+void clear(const DrawList::Pass& pass, Viewport viewport) {
+    const auto [r, g, b, a] = pass.clearColor;
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearColor(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
+    // Clearing both halves of a packed depth and stencil buffer is cheaper than keeping one.
+    glClear(GL_COLOR_BUFFER_BIT | (pass.usesStencil ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void drawQuads(std::span<const DrawList::Quad> quads) {
+    while (!quads.empty()) {
+        const auto count = std::min(quads.size(), quadsPerCall);
+        const auto& first = quads[0][0];
+        glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+        glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+        glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * quadCorners.size()), GL_UNSIGNED_SHORT, nullptr);
+        quads = quads.subspan(count);
+    }
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < quadsPerCall; ++quad) {
+        for (const auto corner : quadCorners) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+
+    for (const auto attribute : {Position, Uv, Tint}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::draw(const DrawList& list, Viewport viewport) {
+    clear(list.windowPass(), viewport);
+    drawOver(list, viewport);
+}
+
+void Renderer::drawOver(const DrawList& list, Viewport viewport) {
+    for (const auto& pass : list.offScreenPasses()) drawOffScreen(pass);
+    drawBatches(list.windowPass(), {viewport, list.windowPass().size});
+}
+
+void Renderer::drawOffScreen(const DrawList::Pass& pass) {
+    const auto [width, height] = pass.target->size();
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bind(*pass.target).id, 0);
+    if (pass.usesStencil) {
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
+
+    const Viewport whole{0, 0, width, height};
+    clear(pass, whole);
+    drawBatches(pass, {whole, pass.size, true});
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+}
+
+void Renderer::drawBatches(const DrawList::Pass& pass, const Target& target) {
+    const auto [x, y, width, height] = target.viewport;
+    const Vec2 density = Vec2(width, height) / target.size.extent();
+    const auto pixels = [](float points, float scale) { return static_cast<int>(std::lround(points * scale)); };
+    glViewport(x, y, width, height);
+
+    for (const auto& batch : pass.batches) {
+        const Rect& clip = batch.state.scissor;
+        const int left = pixels(clip.x, density.x);
+        const int bottom = pixels(clip.y, density.y);
+        const int top = pixels(clip.top(), density.y);
+        glScissor(x + left, y + (target.upsideDown ? height - top : bottom), pixels(clip.right(), density.x) - left,
+                  top - bottom);
+        setPaint(batch);
+        setStencil(batch.state);
+        useProgram(batch, target);
+        drawQuads(batch.quads);
+    }
+    setStencil({});
+}
+
+// Each is compiled when it is first needed, which keeps the first frame early.
+void Renderer::useProgram(const DrawList::Batch& batch, const Target& target) {
+    const bool textured = batch.texture != nullptr;
+    const bool mask = batch.state.operation != Operation::Colour;
+    auto& program = programs[textured][mask];
+    if (program.id == 0) {
+        const GLuint id = linkProgram(textured, mask);
+        program = {id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "alphaThreshold")};
+    }
+    const float up = target.upsideDown ? -1 : 1;
+    glUseProgram(program.id);
+    glUniform4f(program.projection, 2 / target.size.width, 2 * up / target.size.height, -1, -up);
+    if (mask) glUniform1f(program.alphaThreshold, batch.state.alphaThreshold);
+}
+
+} // namespace qv
