@@ -5,10 +5,12 @@
 #include "data/online/Player.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/render/FontBook.h"
 #include "foundation/host/Device.h"
 #include "foundation/sound/AudioEngine.h"
 #include "foundation/splash/LoadingScene.h"
 #include "foundation/ui/Design.h"
+#include "foundation/ui/Labels.h"
 
 namespace qv {
 namespace {
@@ -47,6 +49,7 @@ bool GameApplication::launch() {
     if (!engine().openWindow("Qualbering")) return false;
     engine().setFrameInterval(1.f / 60);
     fitToScreen();
+    engine().fonts().useFamily(CommonUtils::getSystemFont());
     AudioEngine::setEffectsEnable(CommonUtils::getSoundAvailable());
     AudioEngine::setBackgroundMusicEnable(CommonUtils::getMusicAvailable());
 

@@ -4,6 +4,10 @@
 
 namespace qv {
 
+std::string_view CommonUtils::getSystemFont() {
+    return LocalLanguage::isChinese() ? "HelveticaNeue-Medium" : "HelveticaNeue";
+}
+
 Ref<Label> label(std::string text, float fontSize, Color color) {
     return make<Label>(std::move(text), fontSize, color);
 }

@@ -8,6 +8,12 @@
 
 namespace qv {
 
+namespace CommonUtils {
+
+std::string_view getSystemFont(); // the family for the device's language
+
+} // namespace CommonUtils
+
 // Text in the system font: white, or in the colour of a panel's text.
 Ref<Label> label(std::string text, float fontSize = FontSize::normal, Color color = Palette::white);
 Ref<Label> bodyLabel(std::string text, float fontSize = FontSize::normal);
