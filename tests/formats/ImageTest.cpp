@@ -1,0 +1,40 @@
+#include "engine/formats/Image.h"
+#include "formats/Refusal.h"
+
+namespace qv::test {
+namespace {
+
+constexpr TextureKey key{1, 2, 3, 4};
+const Image sample{3, 1, {255, 128, 0, 255, 100, 50, 3, 128, 0, 0, 0, 0}};
+
+TEST(Image, BothFormatsKeepPremultipliedPixels) {
+    for (const auto& file : {encodePng(sample), encodeTextureContainer(sample, key)}) {
+        const auto size = readImageSize(file.substr(0, imageHeaderBytes));
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 3);
+        const auto image = decodeImage(file, key);
+        ASSERT_TRUE(image) << image.failure().reason;
+        EXPECT_EQ(image->pixels, sample.pixels);
+    }
+}
+
+TEST(Image, ADamagedContainerNeverYieldsOtherPixels) {
+    const auto file = encodeTextureContainer(sample, key);
+    EXPECT_FALSE(decodeImage(file, {4, 3, 2, 1}));
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        EXPECT_FALSE(decodeImage(file.substr(0, at), key)) << "cut at " << at;
+        auto damaged = file;
+        damaged[at] ^= 0x10;
+        const auto image = decodeImage(damaged, key);
+        EXPECT_TRUE(!image || image->pixels == sample.pixels) << "changed at " << at;
+    }
+}
+
+TEST(Image, ADamagedOrHugePngIsRefused) {
+    const auto file = encodePng(sample);
+    expectRefusals([](const std::string& bytes) { return decodeImage(bytes, key); },
+                   {{file.substr(0, 45), "damaged"}, {std::string(file).replace(17, 1, "\x7f"), "too large"}});
+}
+
+} // namespace
+} // namespace qv::test

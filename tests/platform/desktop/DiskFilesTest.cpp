@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/DiskFiles.h"
+#include "support/ScratchFolder.h"
+
+namespace qv::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(DiskFiles, ASaveFolderMustBeWritableAndServesOneGameAtATime) {
+    const ScratchFolder scratch;
+    const std::string saves = scratch.path / "not/yet/there";
+    {
+        const auto first = DiskFiles::open("", saves);
+        ASSERT_TRUE(first) << first.failure().reason;
+        EXPECT_THAT(DiskFiles::open("", saves).failure().reason, HasSubstr("already running"));
+    }
+    EXPECT_TRUE(DiskFiles::open("", saves));
+    for (const char* folder : {"/proc", "/dev/null/saves"}) {
+        EXPECT_THAT(DiskFiles::open("", folder).failure().reason, HasSubstr("cannot write")) << folder;
+    }
+}
+
+TEST(DiskFiles, ChangesReachTheDiskOrAreReportedAsFailed) {
+    const ScratchFolder scratch;
+    const auto opened = DiskFiles::open("", scratch.path);
+    ASSERT_TRUE(opened);
+    auto& files = **opened;
+    const auto draft = files.saveFolder() + "draft";
+    scratch.write("draft", "a longer, older draft");
+    scratch.write("save", "old");
+
+    EXPECT_TRUE(files.write(draft, "new"));
+    EXPECT_TRUE(files.rename(draft, files.saveFolder() + "save"));
+    EXPECT_EQ(scratch.read("save"), "new");
+    EXPECT_FALSE(files.rename(draft, files.saveFolder() + "save"));
+    EXPECT_FALSE(files.write("/dev/full", "new"));
+}
+
+} // namespace
+} // namespace qv::test
