@@ -8,16 +8,15 @@
 namespace qv {
 namespace {
 
-constexpr Color water{0, 176, 199};
 constexpr float panelHeight = 958;
 constexpr float ropeInset = 72;
 constexpr float ropeY = panelHeight + 55;
 
 } // namespace
 
-LayerFullScreen::LayerFullScreen(std::string title, bool showBottomBar) : ColorLayer(water) {
+LayerFullScreen::LayerFullScreen(std::string title, bool showBottomBar) {
     swallowTouches();
-    addBackdrop();
+    add(seaBackdrop());
     addPanel(showBottomBar);
     addTopBar(std::move(title));
     addCorners();
@@ -27,12 +26,6 @@ void LayerFullScreen::closeBtnTouchUpInside() {
     if (closeLocked) return;
     CommonUtils::playClickSound();
     remove();
-}
-
-void LayerFullScreen::addBackdrop() {
-    const auto backdrop = add(sprite("map-bg-4.pvr.ccz"));
-    backdrop->setAnchor(Anchor::bottomLeft);
-    if (backdrop->frame()) backdrop->setScale(width() / backdrop->width());
 }
 
 void LayerFullScreen::addPanel(bool showBottomBar) {

@@ -7,7 +7,7 @@
 namespace qv {
 
 // The full-screen page: a tall panel that hangs on two ropes from the top bar. A subclass builds into `panel`.
-class LayerFullScreen : public ColorLayer {
+class LayerFullScreen : public Layer {
 public:
     LayerFullScreen(std::string title, bool showBottomBar);
 
@@ -18,7 +18,6 @@ public:
     Ref<Node> bottomBar; // a strip under the panel
 
 private:
-    void addBackdrop();
     void addPanel(bool showBottomBar);
     void addTopBar(std::string title);
     void addCorners();

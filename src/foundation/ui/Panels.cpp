@@ -1,6 +1,7 @@
 #include "foundation/ui/Panels.h"
 
 #include "engine/core/Engine.h"
+#include "engine/nodes/Layer.h"
 #include "foundation/ui/Design.h"
 #include "foundation/ui/Labels.h"
 
@@ -31,6 +32,15 @@ float underBoxTitle(float height) {
 
 Ref<NineSlice> messageStrip(float height) {
     return nineSlice("window-tips-bg.png", {1, 36, 2, 2}, {engine().windowSize().width, height});
+}
+
+Ref<Node> seaBackdrop(Color tint) {
+    auto water = make<ColorLayer>(Color{0, 176, 199});
+    const auto picture = water->add(sprite("map-bg-4.pvr.ccz"));
+    picture->setAnchor(Anchor::bottomLeft);
+    picture->setColor(tint);
+    if (picture->frame()) picture->setScale(water->width() / picture->width());
+    return water;
 }
 
 Ref<Sprite> divider() {

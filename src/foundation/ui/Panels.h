@@ -24,6 +24,9 @@ float underBoxTitle(float height);
 Ref<NineSlice> messageStrip(float height);
 Ref<Sprite> divider();
 
+// Open water that fills the window, placed by its corner.
+Ref<Node> seaBackdrop(Color tint = {});
+
 namespace CommonUtils {
 
 Ref<NineSlice> createTitleSprite(std::string title);

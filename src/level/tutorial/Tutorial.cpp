@@ -1,0 +1,144 @@
+#include "level/tutorial/Tutorial.h"
+
+#include <algorithm>
+
+#include "data/props/PropsInfo.h"
+#include "foundation/course/CourseUtils.h"
+#include "foundation/course/Shades.h"
+#include "foundation/text/LocalLanguage.h"
+#include "foundation/ui/Palette.h"
+#include "level/hud/PropsBar.h"
+#include "level/hud/TopBar.h"
+#include "level/tutorial/Introductions.h"
+
+namespace qv {
+namespace {
+
+using Shows = Page::Shows;
+
+constexpr std::size_t abandoned = 127;
+
+} // namespace
+
+Tutorial::Tutorial(const Level& level, Node& scene, PropsBar& propsBar, Callback onLessonEnd)
+    : level(level),
+      scene(scene),
+      propsBar(propsBar),
+      onLessonEnd(std::move(onLessonEnd)),
+      script(scriptOf(level.index)) {
+    // The props come with a gift, so their lesson is the only one that is not repeated.
+    const bool teachesProps = script && script->lessons.front().front().shows == Shows::PropsBar;
+    if (teachesProps && !CourseUtils::isNeedCourse(CourseIdx::PropsBar)) script = nullptr;
+}
+
+void Tutorial::introduce(const std::vector<Placement>& newKinds, Callback then) {
+    if (newKinds.empty()) return then();
+    present(introductionPage(newKinds));
+    Shades::closeOnTap(*courseLayer, std::move(then));
+}
+
+// A script that runs to the level's end gives no hints, except at the moment when it is dropped.
+bool Tutorial::teach() {
+    if (!script) return true;
+    if (courseStep >= script->lessons.size()) return !script->targetsMet;
+    show(script->lessons[courseStep++], 0);
+    return courseStep == abandoned;
+}
+
+bool Tutorial::showTargetsMet(Callback then) {
+    if (!script || !script->targetsMet || courseStep != script->lessons.size()) return false;
+    ++courseStep;
+    Shades::closeOnTap(presentPage(*script->targetsMet), [this, then] {
+        dismiss();
+        then();
+    });
+    return true;
+}
+
+void Tutorial::dismiss() {
+    page = nullptr;
+    if (courseLayer) std::exchange(courseLayer, nullptr)->remove();
+}
+
+bool Tutorial::allowsSwipeTo(int cell) const {
+    return !page || page->shows != Shows::Swipe || cell == page->cells[0] || cell == page->cells[1];
+}
+
+bool Tutorial::isAsExpected(const Page& next) const {
+    const auto isMet = [this](const Expectation& expected) {
+        return std::ranges::all_of(expected.cells, [&](int cell) {
+            const Piece piece = cell < std::ssize(level.board.blocks) ? level.board[cell].element : nullptr;
+            return piece && piece->is(expected.type.value_or(piece->getElementType()),
+                                      expected.status.value_or(piece->getElementStatus()));
+        });
+    };
+    return isMet({next.cells}) && std::ranges::all_of(next.expects, isMet);
+}
+
+void Tutorial::show(const Lesson& lesson, std::size_t index) {
+    dismiss();
+    if (index == lesson.size()) return endLesson(lesson.back());
+    const Page& next = lesson[index];
+    if (!isAsExpected(next)) {
+        courseStep = abandoned;
+        return;
+    }
+
+    Node& layer = presentPage(next);
+    if (next.shows == Shows::Swipe) {
+        layer.add(
+            CourseUtils::createCourseDrag(level.worldPosition(next.cells[0]), level.worldPosition(next.cells[1])));
+        Shades::letThrough(layer, {cellRect(next.cells[0]), cellRect(next.cells[1])});
+    } else {
+        Shades::closeOnTap(layer, [this, &lesson, index] { show(lesson, index + 1); });
+    }
+}
+
+void Tutorial::endLesson(const Page& last) {
+    if (last.shows == Shows::PropsBar) {
+        CourseUtils::setOver(CourseIdx::PropsBar);
+        for (const PropsType prop : PropsBar::props) PropsInfo::changeNumOfProps(prop, 1);
+    }
+    onLessonEnd();
+}
+
+// With a prop armed the player could not make the swipe that a page waits for.
+void Tutorial::present(Ref<Node> layer) {
+    propsBar.propsSelect({});
+    courseLayer = scene.add(std::move(layer), overlayZ);
+}
+
+Node& Tutorial::presentPage(const Page& shown) {
+    present(shadeFor(shown));
+    page = &shown;
+    courseLayer->addAtFraction(
+        CourseUtils::createCourseMsgNode(localized(shown.key), shown.flip, shown.shows != Shows::Swipe),
+        {0.5f, shown.messageHeight});
+    return *courseLayer;
+}
+
+Ref<Node> Tutorial::shadeFor(const Page& shown) const {
+    std::vector<Rect> holes;
+    std::vector<Shades::Spot> spots;
+    switch (shown.shows) {
+    case Shows::Nothing: return Shades::full();
+    case Shows::PropsBar:
+        return Shades::withSquareHoles(
+            {Rect::around({scene.width() / 2, propsBar.buttonsY()}, {scene.width() - 40, 140})});
+    case Shows::Cells:
+    case Shows::Swipe:
+        for (const int cell : shown.cells) holes.push_back(cellRect(cell));
+        return Shades::withSquareHoles(holes);
+    case Shows::StepsAndTargets: spots.push_back(Shades::Spot::on(*level.topBar->stepsLabel)); [[fallthrough]];
+    case Shows::Targets:
+        for (const auto& [type, target] : level.targets) spots.push_back({target.icon->worldPosition(), cellSize});
+    }
+    return Shades::withSpotlights(spots);
+}
+
+Rect Tutorial::cellRect(int cell) const {
+    const float side = cellSize * level.elementLayer->parent()->scale().x;
+    return Rect::around(level.worldPosition(cell), {side, side});
+}
+
+} // namespace qv
