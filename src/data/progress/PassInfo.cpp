@@ -48,9 +48,9 @@ int PassInfo::getStars() const {
 int PassInfo::pass(int level, int stars, int score) {
     const int previousBest = level >= 0 && level < getPassedNum() ? passed[level].score.value() : 0;
     if (keepIfBest(level, stars, score)) {
-        savePassed();
         unsyncs.push_back(level);
-        saveUnsyncs();
+        saveUnsyncs(); // first, so that dying in between leaves no result that would never be sent
+        savePassed();
     }
     if (!unsyncs.empty()) Player::syncPassed();
     return previousBest;

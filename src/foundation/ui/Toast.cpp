@@ -19,6 +19,7 @@ constexpr float smallestSide = 104;
 
 Ref<Node> messageBox(std::string message, float sceneWidth) {
     const auto words = label(std::move(message), FontSize::medium);
+    words->setAlignment(Align::Centre);
     words->limitWidth(sceneWidth - 2 * padding);
     const Size size{std::max(words->width() + padding, smallestSide),
                     std::max(words->height() + padding, smallestSide)};
