@@ -44,7 +44,7 @@ void copyToPasteboard(std::string_view text) {
 }
 
 void share(std::string_view text, Callback callback) {
-    tellHost("appShare", fmt::format("{}{}/Zephalunites", text, settings::gamePageHost));
+    tellHost("appShare", fmt::format("{}{}", text, settings::gamePage));
     Scene* scene = engine().runningScene();
     if (callback && scene) scene->after("CommonUtilsShareCallback", shareCallbackDelay, std::move(callback));
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/core/Application.h"
 
 namespace qv {
 namespace {
@@ -20,8 +19,8 @@ DesktopDevice::DesktopDevice(Window& window, FileSystem& files, const DesktopOpt
       engine_({window, audio, files, fonts, clock, entropy, http, log, host, options.language, options.serverAddress}),
       input(engine_, window) {}
 
-std::optional<Failure> DesktopDevice::run(std::unique_ptr<Application> application) {
-    const bool launched = engine_.launch(std::move(application));
+std::optional<Failure> DesktopDevice::run(const std::function<bool(Engine&)>& launch) {
+    const bool launched = launch(engine_);
     if (!window.failure().empty()) return Failure{window.failure()};
     if (!launched && engine_.failure().empty()) return Failure{"the game could not start"};
 

@@ -25,7 +25,7 @@ public:
     Engine& engine() { return engine_; }
 
     // Plays until the window is closed. Answers with what went wrong when it ends for any other reason.
-    std::optional<Failure> run(std::unique_ptr<Application> application);
+    std::optional<Failure> run(const std::function<bool(Engine&)>& launch);
     // Handles the waiting events, then updates and shows one frame. False once the window has been closed.
     bool step(float seconds);
 

@@ -33,6 +33,7 @@ const std::map<std::string, std::string> sources = {
     {"timelines/bars.json", R"({"variants": [{"name": "first", "i": "1"}, {"name": "last", "i": "3"}],
                                 "parts": [{"picture": "bar_{i}.png"}]})"},
     {"particles/dots.plist", plist("picture", "dot.png")},
+    {"sounds/few.score", "effect ping\nmarimba C5:.1"},
     {"levels/tiles.tsx", R"(<tileset><tile id="0"><properties><property name="Type" value="Crab"/></properties>
                             <image source="crab.svg"/></tile></tileset>)"},
     {"levels/level_1.tmx", R"(<map width="1" height="1" tilewidth="8" tileheight="8">
@@ -130,6 +131,11 @@ TEST_F(Bake, AFaultIsReportedWithItsFileAndLineUntilItIsMended) {
         {"timelines/bars.json", "{\"parts\": [\n{\"z\": true}]}", "line 2: \"z\""},
         {"levels/level_1.tmx", "<map>\n<tileset source='gone.tsx'/></map>", "line 2"},
         {"levels/level_1.tmx", "<?xml version='1.0'?>\n<map width='0'/>", "line 2"},
+        {"sounds/few.score", "effect ping\nmarimba C5:2 C5\n| H5", "line 3: \"H5\" is not a note"},
+        {"sounds/few.score", "music tune\nmarimba C5:3 |", "line 2: \"|\" ends no whole bar"},
+        {"sounds/few.score", "phrase a $a\neffect ping\nmarimba $a", "line 1: \"$a\" contains itself"},
+        {"sounds/few.score", "\neffect ping\nmarimba -:1", "line 2: \"ping\" is silent"},
+        {"sounds/few.score", "effect ping\nmarimba -:.1 C5", "line 1: \"ping\" does not start at once"},
         {"localized/zh/string.plist", plist("Present", "%d %s"), "line 2: \"Present\" is missing from"},
         {"localized/en/string.plist", plist("Gift", "%s for %d"), "line 2: \"Gift\" has other placeholders"},
     };
