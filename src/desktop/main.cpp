@@ -37,7 +37,9 @@ std::optional<Failure> play(const Options& options) {
     if (!files) return files.failure();
 
     const auto server = options.server.empty() && settings::serverAddress.empty() ? startLocalServer(**files) : nullptr;
-    DesktopDevice device(**window, **files, {options.language, server ? server->address() : options.server, std::string(settings::gamePage)});
+    DesktopDevice device(
+        **window, **files,
+        {options.language, server ? server->address() : options.server, std::string(settings::gamePage)});
     return device.run(startGame);
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 namespace qv {
 namespace {
 

@@ -1,12 +1,12 @@
-#include "platform/desktop/MixerAudio.h"
-
 #include <filesystem>
 #include <future>
 #include <span>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include "platform/desktop/MixerAudio.h"
 #include "platform/system/Disk.h"
 
 namespace qv::test {
@@ -90,7 +90,8 @@ TEST_F(Sound, EverySoundStartsAtOnceAndIsNeitherFaintNorClipped) {
 
 TEST_F(Sound, MusicLoopsWithoutAGap) {
     const auto once = decode(folder + "bgm_game.mp3");
-    ASSERT_EQ(once.size(), samplesPerSecond * 128 * 60 / 100) << "128 beats at 100 a minute, without the encoder's padding";
+    ASSERT_EQ(once.size(), samplesPerSecond * 128 * 60 / 100)
+        << "128 beats at 100 a minute, without the encoder's padding";
     const auto heard = listen(once.size() + samplesPerSecond, [&] { audio->playMusic(folder + "bgm_game.mp3"); });
     int worst = 0;
     for (std::size_t i = 0; i < heard.size(); ++i) worst = std::max(worst, std::abs(heard[i] - once[i % once.size()]));

@@ -1,5 +1,3 @@
-#include "platform/jni/JniHost.h"
-
 #include <algorithm>
 #include <thread>
 
@@ -11,6 +9,7 @@
 #include "foundation/host/Ads.h"
 #include "foundation/host/Device.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/jni/JniHost.h"
 
 namespace qv {
 namespace {
@@ -24,7 +23,8 @@ bool startActivity() {
     void* java = nullptr;
     auto activity = fmt::format("{}.{}", settings::hostPackage, settings::hostActivityClass);
     std::ranges::replace(activity, '.', '/');
-    return JNI_CreateJavaVM(&machine, &java, &arguments) == JNI_OK && static_cast<JNIEnv*>(java)->FindClass(activity.c_str());
+    return JNI_CreateJavaVM(&machine, &java, &arguments) == JNI_OK &&
+           static_cast<JNIEnv*>(java)->FindClass(activity.c_str());
 }
 
 struct Viewer final : VideoAdsDelegate {
@@ -38,14 +38,17 @@ struct Viewer final : VideoAdsDelegate {
 TEST(JniHost, TheGameAndARealJavaHostUnderstandEachOther) {
     JniHost host;
     HeadlessDevice device;
-    Engine game({device.display, device.audio, device.files, device.fonts, device.clock, device.entropy, device.http, device.log, host});
+    Engine game({device.display, device.audio, device.files, device.fonts, device.clock, device.entropy, device.http,
+                 device.log, host});
     EXPECT_EQ(CommonUtils::getDeviceUID(), "") << "there is no host yet";
     ASSERT_TRUE(startActivity());
 
     EXPECT_EQ(host.call("interstitialShow", "()V"), std::nullopt) << "a missing method";
     EXPECT_EQ(host.call("bannerLoad", "(Ljava/lang/String;)V"), std::nullopt) << "another signature";
     EXPECT_EQ(host.call("skipMarket", "()V"), std::nullopt) << "an exception";
-    std::jthread([&] { EXPECT_EQ(host.call("bannerLoad", "()V"), "") << "from a thread that Java has not met"; }).join();
+    std::jthread([&] {
+        EXPECT_EQ(host.call("bannerLoad", "()V"), "") << "from a thread that Java has not met";
+    }).join();
 
     CommonUtils::copyToPasteboard("a鱼🐟");
     EXPECT_EQ(CommonUtils::getDeviceUID(), "a鱼🐟 has 3");
