@@ -42,7 +42,8 @@ TEST_F(HostBridge, SharesTheLinkAndCallsBackEvenWithoutAShareSheet) {
     device.host.answers["appShare"] = std::nullopt;
     int calls = 0;
     CommonUtils::share("Play! ", [&] { ++calls; });
-    EXPECT_EQ(device.host.calls.back().argument, "Play! " + std::string(settings::gamePageHost) + "/Zephalunites");
+    EXPECT_EQ(device.host.calls.back().argument, "Play! " + std::string(settings::gamePage));
+    EXPECT_TRUE(settings::gamePage.ends_with("/Zephalunites"));
     EXPECT_EQ(calls, 0);
     device.wait(0.5f);
     EXPECT_EQ(calls, 1);
