@@ -60,7 +60,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         ->type_name("WxH")
         ->check(checkSize);
     app.add_option("--lang", options.language, "The language; by default the locale's")
-        ->type_name("")
+        ->type_name("LANG")
         ->check(CLI::IsMember({"en", "zh"}));
     app.add_option("--save-dir", options.saveFolder, "Where progress is kept; by default ~/.local/share/qualbering")
         ->type_name("DIR")

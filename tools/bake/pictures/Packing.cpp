@@ -64,7 +64,7 @@ std::vector<Tile> distinctTiles(const std::map<std::string, Image>& pictures) {
     return tiles;
 }
 
-std::optional<Layout> layOut(const std::vector<Tile>& tiles, int width) {
+std::optional<Layout> layOut(const std::vector<Tile>& tiles, int width, int heuristic) {
     Layout layout;
     for (const auto& tile : tiles) {
         layout.places.push_back({.w = tile.bounds.width() + 2 * extrusion, .h = tile.bounds.height() + 2 * extrusion});
@@ -72,7 +72,7 @@ std::optional<Layout> layOut(const std::vector<Tile>& tiles, int width) {
     stbrp_context packer;
     std::vector<stbrp_node> skyline(width);
     stbrp_init_target(&packer, width, maxImageSide, skyline.data(), width);
-    stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+    stbrp_setup_heuristic(&packer, heuristic);
     if (!stbrp_pack_rects(&packer, layout.places.data(), static_cast<int>(tiles.size()))) return std::nullopt;
     for (const auto& place : layout.places) {
         layout.width = std::max(layout.width, place.x + place.w);
@@ -84,8 +84,11 @@ std::optional<Layout> layOut(const std::vector<Tile>& tiles, int width) {
 std::optional<Layout> smallestLayout(const std::vector<Tile>& tiles) {
     std::optional<Layout> best;
     for (int width = widthStep; width <= maxImageSide; width += widthStep) {
-        auto layout = layOut(tiles, width);
-        if (layout && (!best || layout->width * layout->height < best->width * best->height)) best = std::move(layout);
+        for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            auto layout = layOut(tiles, width, heuristic);
+            if (layout && (!best || layout->width * layout->height < best->width * best->height))
+                best = std::move(layout);
+        }
     }
     return best;
 }

@@ -19,10 +19,10 @@ constexpr float silence = -70;
 
 // In decibels below a sound's own peak.
 constexpr float audibleStart = -24;
-constexpr float audibleEnd = -40;
+constexpr float audibleEnd = -30;
 
 constexpr double latestStartSeconds = 0.03;
-constexpr double fadeSeconds = 0.08;
+constexpr double fadeSeconds = 0.25;
 constexpr double listeningSeconds = 0.15; // about the time over which the ear sums loudness
 
 float amplitude(float decibels) {
