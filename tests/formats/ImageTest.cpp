@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include "engine/formats/Image.h"
 #include "formats/Refusal.h"
 
@@ -16,6 +19,19 @@ TEST(Image, BothFormatsKeepPremultipliedPixels) {
         ASSERT_TRUE(image) << image.failure().reason;
         EXPECT_EQ(image->pixels, sample.pixels);
     }
+}
+
+TEST(Image, ALargeContainerComesInStripsThatAddUp) {
+    Image large{1000, 1001, std::vector<std::uint8_t>(1000 * 1001 * 4)};
+    std::ranges::generate(large.pixels, [random = std::minstd_rand()]() mutable { return random() % 7; });
+    auto file = encodeTextureContainer(large, key);
+    const auto image = decodeImage(file, key);
+    ASSERT_TRUE(image) << image.failure().reason;
+    EXPECT_EQ(image->height, large.height);
+    EXPECT_TRUE(image->pixels == large.pixels);
+
+    file[file.size() / 2] ^= 1;
+    EXPECT_FALSE(decodeImage(file, key));
 }
 
 TEST(Image, ADamagedContainerNeverYieldsOtherPixels) {

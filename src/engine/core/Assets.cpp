@@ -73,12 +73,11 @@ Ref<Texture> Assets::loadTexture(std::string_view file) {
         log.badAsset(file, size.failure().reason);
         return nullptr;
     }
-    return make<Texture>(*size, [&files = files, &log = log, path, name = std::string(file), key = textureKey] {
-        auto image = decodeImage(files.read(path).value_or(""), key);
-        if (image) return std::move(*image);
-        log.badAsset(name, image.failure().reason);
-        return Image{};
-    });
+    return make<Texture>(
+        *size, [&files = files, &log = log, path, name = std::string(file), key = textureKey](const StripSink& take) {
+            if (const auto failure = decodeStrips(files.read(path).value_or(""), key, take))
+                log.badAsset(name, failure->reason);
+        });
 }
 
 Ref<Texture> Assets::texture(std::string_view file) {

@@ -21,6 +21,7 @@ constexpr std::size_t packedLengthOffset = 24;
 constexpr int channels = 4;
 constexpr std::size_t cipherBlock = 16;
 constexpr int compressionLevel = 6;
+constexpr int rowsPerStrip = 32;
 
 std::uint32_t wordAt(std::string_view bytes, std::size_t offset) {
     std::uint32_t word = 0;
@@ -62,7 +63,8 @@ std::size_t byteCount(ImageSize size) {
     return static_cast<std::size_t>(size.width) * size.height * channels;
 }
 
-Result<Image> decodeContainer(std::string_view bytes, ImageSize size, const TextureKey& key) {
+std::optional<Failure> decodeContainer(std::string_view bytes, ImageSize size, const TextureKey& key,
+                                       const StripSink& take) {
     const auto blocks = bytes.substr(imageHeaderBytes);
     const std::size_t length = wordAt(bytes, packedLengthOffset);
     if (wholeBlocks(length) != blocks.size()) return Failure{"the texture container is truncated"};
@@ -71,11 +73,21 @@ Result<Image> decodeContainer(std::string_view bytes, ImageSize size, const Text
     if (ZSTD_getFrameContentSize(packed.data(), length) != byteCount(size)) {
         return Failure{"the texture container is damaged, or was made with another key"};
     }
-    Image image{size.width, size.height, std::vector<std::uint8_t>(byteCount(size))};
-    if (ZSTD_decompress(image.pixels.data(), image.pixels.size(), packed.data(), length) != image.pixels.size()) {
-        return Failure{"the texture container is damaged"};
+
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> zstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    ZSTD_inBuffer input{packed.data(), length, 0};
+    Image strip{size.width};
+    for (int top = 0; top < size.height; top += strip.height) {
+        strip.height = std::min(rowsPerStrip, size.height - top);
+        strip.pixels.resize(byteCount({strip.width, strip.height}));
+        ZSTD_outBuffer output{strip.pixels.data(), strip.pixels.size(), 0};
+        const auto toCome = ZSTD_decompressStream(zstd.get(), &output, &input); // 0 once the checksum has been met
+        if (ZSTD_isError(toCome) || output.pos < output.size || (top + strip.height == size.height && toCome != 0)) {
+            return Failure{"the texture container is damaged"};
+        }
+        take(top, strip);
     }
-    return image;
+    return std::nullopt;
 }
 
 Result<Image> decodePng(std::string_view bytes) {
@@ -113,9 +125,24 @@ Result<ImageSize> readImageSize(std::string_view bytes) {
 }
 
 Result<Image> decodeImage(std::string_view bytes, const TextureKey& key) {
+    Image image;
+    const auto failure = decodeStrips(bytes, key, [&](int top, const Image& strip) {
+        image.width = strip.width;
+        image.height = top + strip.height;
+        image.pixels.insert(image.pixels.end(), strip.pixels.begin(), strip.pixels.end());
+    });
+    if (failure) return *failure;
+    return image;
+}
+
+std::optional<Failure> decodeStrips(std::string_view bytes, const TextureKey& key, const StripSink& take) {
     const auto size = readImageSize(bytes);
     if (!size) return size.failure();
-    return bytes.starts_with(pngMagic) ? decodePng(bytes) : decodeContainer(bytes, *size, key);
+    if (!bytes.starts_with(pngMagic)) return decodeContainer(bytes, *size, key, take);
+    const auto image = decodePng(bytes);
+    if (!image) return image.failure();
+    take(0, *image);
+    return std::nullopt;
 }
 
 std::string encodePng(const Image& image) {

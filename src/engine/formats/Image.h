@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,15 @@ inline constexpr int maxImageSide = 4096; // what every phone can hold in one te
 
 using TextureKey = std::array<std::uint32_t, 4>;
 
-// Both readers take a PNG file or a texture container and tell them apart by their first bytes.
+// The readers take a PNG file or a texture container and tell them apart by their first bytes.
 inline constexpr std::size_t imageHeaderBytes = 32; // enough of a file for readImageSize
 Result<ImageSize> readImageSize(std::string_view bytes);
 Result<Image> decodeImage(std::string_view bytes, const TextureKey& key);
+
+// Hands the picture over in strips from the top down, so that a large one is never in memory twice.
+// Damage may come to light only after some of them.
+using StripSink = std::function<void(int top, const Image& strip)>;
+std::optional<Failure> decodeStrips(std::string_view bytes, const TextureKey& key, const StripSink& take);
 
 std::string encodePng(const Image& image);
 std::string encodeTextureContainer(const Image& image, const TextureKey& key);

@@ -58,7 +58,9 @@ void Label::layOut() {
 void Label::draw(DrawList& list, const Paint& paint) {
     const Rect reach = Rect::around(centre(), {width() + style.size, height() + style.size});
     if (!list.shows(boundsOf(paint.transform, reach))) return;
-    if (outlineWidth > 0) drawGlyphs(list, {paint.transform, paint.opacity, outlineColor}, outlineWidth);
+    // The outline lies under the whole glyph, so it fades sooner, or it would show through and muddy the text.
+    if (outlineWidth > 0)
+        drawGlyphs(list, {paint.transform, paint.opacity * paint.opacity, outlineColor}, outlineWidth);
     drawGlyphs(list, paint, 0);
 }
 

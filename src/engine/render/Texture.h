@@ -17,25 +17,29 @@ public:
         Image image;
     };
 
-    // `load` is called when the texture is first drawn. It yields an empty image when the file is damaged.
-    explicit Texture(ImageSize size, std::function<Image()> load = {}) : size_(size), load(std::move(load)) {}
+    using Loader = std::function<void(const StripSink&)>;
+
+    // `load` is called when the texture is first drawn. Without one the texture starts out transparent.
+    explicit Texture(ImageSize size, Loader load = {}) : size_(size), load(std::move(load)) {}
 
     ImageSize size() const { return size_; }
     Size pixelSize() const { return {static_cast<float>(size_.width), static_cast<float>(size_.height)}; }
 
     void patch(Patch patch) { patches.push_back(std::move(patch)); }
 
-    // What the renderer has to upload before it draws with the texture.
-    std::vector<Patch> takePatches() {
-        if (load) patches.push_back({0, 0, std::exchange(load, nullptr)()});
-        return std::exchange(patches, {});
+    bool awaitsLoading() const { return load != nullptr; }
+
+    // Calls upload(x, y, image) with whatever the renderer does not have yet.
+    void handOver(const auto& upload) {
+        if (load) std::exchange(load, nullptr)([&](int top, const Image& strip) { upload(0, top, strip); });
+        for (const auto& [x, y, image] : std::exchange(patches, {})) upload(x, y, image);
     }
 
     Ref<void> rendererData; // the renderer's own handle, which goes with the texture
 
 private:
     ImageSize size_;
-    std::function<Image()> load;
+    Loader load;
     std::vector<Patch> patches;
 };
 

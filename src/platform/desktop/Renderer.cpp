@@ -74,7 +74,7 @@ GLuint linkProgram(bool textured, bool mask) {
 // A texture's pixels, once the driver has them.
 struct Uploaded {
     GLuint id = 0;
-    bool opaque = false;
+    int opaqueRows = 0;
 
     Uploaded(ImageSize size, const std::uint8_t* pixels) {
         glGenTextures(1, &id);
@@ -98,25 +98,17 @@ bool isOpaque(const Image& image) {
 
 const Uploaded& bind(Texture& texture) {
     const auto size = texture.size();
-    auto patches = texture.takePatches();
     if (!texture.rendererData) {
-        const bool whole =
-            patches.size() == 1 && patches[0].image.width == size.width && patches[0].image.height == size.height;
-        const auto first = whole
-                               ? std::move(std::exchange(patches, {})[0].image)
-                               : Image{.pixels = std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
-        const auto uploaded = make<Uploaded>(size, first.pixels.data());
-        uploaded->opaque = isOpaque(first);
-        texture.rendererData = uploaded;
+        const std::vector<std::uint8_t> clear(texture.awaitsLoading() ? 0 : std::size_t{4} * size.width * size.height);
+        texture.rendererData = make<Uploaded>(size, clear.empty() ? nullptr : clear.data());
     }
-
     auto& uploaded = *static_cast<Uploaded*>(texture.rendererData.get());
     glBindTexture(GL_TEXTURE_2D, uploaded.id);
-    for (const auto& [x, y, image] : patches) {
+    texture.handOver([&](int x, int y, const Image& image) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
-        uploaded.opaque = false;
-    }
+        if (image.width == size.width && isOpaque(image)) uploaded.opaqueRows += image.height;
+    });
     return uploaded;
 }
 
@@ -126,7 +118,7 @@ void setEnabled(GLenum capability, bool on) {
 
 // A backdrop that hides what is under it is drawn without blending, which spares reading the whole screen back.
 void setPaint(const DrawList::Batch& batch) {
-    const bool opaque = (!batch.texture || bind(*batch.texture).opaque) &&
+    const bool opaque = (!batch.texture || bind(*batch.texture).opaqueRows == batch.texture->size().height) &&
                         std::ranges::all_of(batch.quads, [](const auto& quad) { return quad[0].color.a == 255; });
     setEnabled(GL_BLEND, !opaque);
 }
