@@ -24,6 +24,7 @@ public:
     enum class Outcome { Playing, OutOfSteps, Won, Lost };
 
     static Result<Ref<GameScene>> create(int level, StartBoosters boosters, Menus& menus);
+    static Ref<GameScene> create(int level, const LevelFile& file, StartBoosters boosters, Menus& menus);
     // Frees the pictures and sounds that only levels use.
     static void clearCache();
 

@@ -43,9 +43,13 @@ std::vector<PropsType> startPropsOf(StartBoosters chosen, const LevelProperties&
 Result<Ref<GameScene>> GameScene::create(int level, StartBoosters boosters, Menus& menus) {
     const auto file = readLevel(level);
     if (!file) return file.failure();
+    return create(level, *file, boosters, menus);
+}
+
+Ref<GameScene> GameScene::create(int level, const LevelFile& file, StartBoosters boosters, Menus& menus) {
     engine().assets().addSheet(levelSheet);
     Sound::preloadAll();
-    return make<GameScene>(level, *file, boosters, menus);
+    return make<GameScene>(level, file, boosters, menus);
 }
 
 void GameScene::clearCache() {

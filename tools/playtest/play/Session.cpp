@@ -1,0 +1,101 @@
+#include "playtest/play/Session.h"
+
+#include "BuildSettings.h"
+#include "engine/core/Assets.h"
+#include "playtest/play/RestChecks.h"
+
+namespace qv::playtest {
+namespace {
+
+constexpr int patienceInFrames = 60 * 600; // bonus time on a four-colour board can run for minutes
+
+} // namespace
+
+void loadCommonAssets(Engine& engine) {
+    Assets& assets = engine.assets();
+    assets.setSearchPaths({"sound", "data", "particles", "hd"});
+    assets.setTextureKey(settings::textureKey);
+    assets.addSheet("texture.plist");
+}
+
+Result<Trial> installedTrial(int index) {
+    HeadlessDevice device;
+    device.engine().assets().setSearchPaths({"data"});
+    auto file = readLevel(index);
+    if (!file) return file.failure();
+    return Trial{std::move(*file), index};
+}
+
+Session::Session(float frameSeconds) : frameSeconds(frameSeconds) {
+    loadCommonAssets(device.engine());
+}
+
+void Session::start(const Trial& trial, std::uint64_t seed) {
+    device.engine().makeCurrent();
+    device.entropy.state = seed;
+    device.audio.played.clear();
+    frames = 0;
+    pages.clear();
+    fault.reset();
+    scene = GameScene::create(trial.index, trial.file, {}, *this);
+    device.engine().replaceScene(scene);
+    settle();
+}
+
+bool Session::swipe(Swap swap) {
+    const int stepsBefore = level().steps;
+    device.swipe(level().worldPosition(swap.from), level().worldPosition(swap.to));
+    ++frames;
+    scene->input.dropSelection(); // a swipe that starts nothing leaves its piece selected
+    settle();
+    return level().steps != stepsBefore;
+}
+
+bool Session::isWon() const {
+    return scene->outcome() == GameScene::Outcome::Won || (skipsBonusTime && level().levelEnded);
+}
+
+bool Session::isOver() const {
+    return isWon() || scene->outcome() != GameScene::Outcome::Playing;
+}
+
+std::optional<Swap> Session::shownSwipe() const {
+    const Page* page = scene->tutorial.currentPage();
+    if (!page || page->shows != Page::Shows::Swipe) return std::nullopt;
+    return Swap{page->cells[0], page->cells[1]};
+}
+
+void Session::step() {
+    device.step(frameSeconds);
+    ++frames;
+}
+
+void Session::answerPage() {
+    const Page* page = scene->tutorial.currentPage();
+    if (page && (pages.empty() || pages.back() != page->key)) pages.push_back(page->key);
+    if (shownSwipe()) return;
+    device.tap({1, 1}); // in a corner, where nothing lies under the page
+    ++frames;
+}
+
+// The board must be found at rest twice running, because the loss of a butterfly starts from the idle state.
+void Session::settle() {
+    const long deadline = frames + patienceInFrames;
+    for (int framesAtRest = 0; framesAtRest < 2 && !isOver();) {
+        if (frames > deadline) {
+            fault = "the board does not come to rest";
+            return;
+        }
+        step();
+        const bool asksForTap = scene->tutorial.isShowing() && !shownSwipe();
+        if (scene->tutorial.isShowing()) answerPage();
+        framesAtRest = !asksForTap && !scene->isBusy() && level().isStill() ? framesAtRest + 1 : 0;
+    }
+    if (!device.log.badAssets.empty()) {
+        fault = std::exchange(device.log.badAssets, {}).front();
+    } else if (!isOver()) {
+        fault = findFaultAtRest(level());
+    }
+}
+
+} // namespace qv::playtest
