@@ -1,0 +1,173 @@
+#include "data/progress/AchievementInfo.h"
+#include "data/props/PropsInfo.h"
+#include "level/LevelTest.h"
+#include "level/dialogs/GameFailedLayer.h"
+
+namespace qv::test {
+namespace {
+
+using enum ElementType;
+class Creatures : public LevelTest {
+protected:
+    // What the board looks like after each of the next turns.
+    void expectTurns(const std::vector<Sketch>& turns) {
+        for (int turn = 1; const Sketch& board : turns) {
+            SCOPED_TRACE(testing::Message() << "turn " << turn++);
+            passTurn();
+            expectBoard(board);
+        }
+    }
+};
+
+// clang-format off
+TEST_F(Creatures, DoorsSwingEverySecondTurnAfterThoseBehindThemHaveSatItOut) {
+    start({"shark+door r"});
+    expectTurns({{"shark+door r"}, {"shark+door1 r"}, {"_+door1 shark"}});
+}
+
+TEST_F(Creatures, ASharkEatsBeforeItWandersAndJellyfishDoTheSame) {
+    start({"_ shark r . jelly g+grass . b jelly _"});
+    expectTurns({{"_ _ shark . jelly g+grass . jelly _ _"},
+                 {"_ shark _ . jelly g+grass . _ jelly _"}});
+    EXPECT_EQ(level().score, 0);
+
+    start({"gaudy .", ". r"});
+    expectTurns({{"_ .", ". gaudy"}});
+}
+
+TEST_F(Creatures, OneVenomSpreadsATurnUnlessSomeWasCleared) {
+    start({"ink r . octo g . ink b b y b"});
+    move({10, 0}, {9, 0});
+    EXPECT_EQ(count(Venom), 1);
+    passTurn();
+    EXPECT_EQ(count(Venom), 2);
+    passTurn();
+    expectBoard({"ink ink . octo ink . _ _ _ _ y"});
+}
+
+TEST_F(Creatures, SnowFreezesAndCoralCuresAndMultiplies) {
+    start({"r+snow g~+coral b+coral y+snow+door"});
+    expectBoard({"r^ g+coral b+coral y+door"});
+    EXPECT_EQ(block({2, 0}).element->getMultiple(), 1);
+    EXPECT_EQ(AchievementInfo::getInstance().recordOf(AchievementType::CureSadFish).progress, 1);
+}
+
+TEST_F(Creatures, AColourfulFishThatCompletesARunIsClearedInTheSameMove) {
+    start({"r r g?"});
+    level().spawn.randomFishTypes = {FishRed};
+    expectTurns({{"_ _ _"}});
+}
+
+TEST_F(Creatures, AStackGrassesTwoFishAtATimeAndThenTakesAllBack) {
+    start({"stack> r g b crab y"});
+    const Sketch two = {"stack> r+grass g+grass b crab y"};
+    const Sketch three = {"stack> r+grass g+grass b+grass crab y"};
+    expectTurns({{"stack> r g b crab y"}, two, two, three, three, {"stack> r g b crab y"}});
+
+    start({"stack> r stack<"});
+    expectTurns({{"stack> r stack<"}, {"stack> r+grass stack<"}, {"stack> r+grass stack<"}, {"stack> r stack<"}});
+}
+
+TEST_F(Creatures, ABeltCarriesPiecesAndIceRoundButNotOnAForcedMove) {
+    start({"r+ice+belt>+end< crab+belt> g+belt>+end> . b y"});
+    expectTurns({{"g r+ice crab . b y"}});
+    PropsInfo::changeNumOfProps(PropsType::Force, 1);
+    pressProp(PropsType::Force);
+    move({4, 0}, {5, 0});
+    expectBoard({"g r+ice crab . y b"});
+
+    start({"r+belt>+end> g+belt>+end>"});
+    expectTurns({{"r g"}});
+    EXPECT_FALSE(block({0, 0}).layer(Conveyor)->visible());
+}
+
+TEST_F(Creatures, AnEelThatABeltCarriesFromItsHouseComesOutOfHiding) {
+    start({"eel . y+house+belt>+end< b+belt>+end> . r- r g r"});
+    move({8, 0}, {7, 0});
+    EXPECT_EQ(count(ElectricEel), 1);
+    EXPECT_EQ(block({3, 0}).element->children().size(), 1u);
+    EXPECT_TRUE(block({3, 0}).element->children().front()->visible());
+}
+
+TEST_F(Creatures, NoBeltSnailOrEelTearsAVolcanoApart) {
+    start({".                .",
+           "rock+belt>+end<  r+belt>+end>"});
+    expectTurns({{"rock rock", "rock rock"}});
+
+    start({".          . . .",
+           "rock+house . . eel"});
+    useProp(PropsType::Anchor, {3, 0});
+    expectBoard({"rock       rock . .",
+                 "rock+house rock . _"});
+
+    start({".    .        .     .",
+           "mark rock+way g+way r+mark1"});
+    block({0, 0}).element->setElementStatus(SnailStatus::Super);
+    passTurn();
+    EXPECT_TRUE(block({1, 0}).holds(FireStack));
+    EXPECT_GE(realized(Snail), 1);
+}
+
+TEST_F(Creatures, ASnailFollowsTheLitWayAndIsRebornFromItsEnd) {
+    start({"mark r+way r+way g+way b+mark1",
+           ".    .     .     r     ."});
+    move({3, 0}, {3, 1});
+    expectBoard({"_ _ _ snail b",
+                 ". . . g     ."});
+    useProp(PropsType::Anchor, {4, 1});
+    expectBoard({"snail _ _ _ _",
+                 ".     . . g ."});
+    EXPECT_EQ(realized(Snail), 1);
+}
+
+TEST_F(Creatures, ASnailNeverStopsOnOrDeletesAnother) {
+    start({"mark snail+way b+mark1"});
+    useProp(PropsType::Anchor, {2, 0});
+    expectBoard({"snail _ _"});
+    EXPECT_EQ(realized(Snail), 1);
+
+    start({"mark r+way snail+way b+way y+mark1"});
+    block({2, 0}).layer(SnailWay)->setElementStatus(SnailWayStatus::Lit);
+    useProp(PropsType::Anchor, {1, 0});
+    expectBoard({"_ snail snail b y"});
+}
+
+TEST_F(Creatures, ButterfliesClimbPastLoosePiecesOnly) {
+    start({"r   . crab",
+           "fly . fly",
+           "fly . ."});
+    expectTurns({{"fly . crab",
+                  "fly . fly",
+                  "r   . ."}});
+    EXPECT_EQ(game->outcome(), GameScene::Outcome::Playing);
+}
+
+TEST_F(Creatures, AButterflyThatFellOrWasSwappedRests) {
+    start({"b .", "fly .", "r .", "r .", "g r"});
+    move({1, 0}, {0, 0});
+    expectBoard({"b .", "fly g"});
+
+    start({"b . . y",
+           "r r fly r"});
+    move({2, 0}, {3, 0});
+    EXPECT_TRUE(block({3, 0}).holds(Butterfly));
+}
+
+TEST_F(Creatures, AButterflyAtTheTopLosesTheLevelWithoutAnOfferOfSteps) {
+    spareMove = false;
+    file.properties.steps = 1;
+    start({"fly . r r g r . b* y*"});
+    move({5, 0}, {4, 0});
+    device.wait(1);
+    EXPECT_TRUE(find<GameFailedLayer>());
+    EXPECT_FALSE(played("nostep"));
+
+    file.properties.targets = {{FishRed, 3}};
+    start({"fly . r r g r . b* y*"});
+    move({5, 0}, {4, 0});
+    EXPECT_EQ(game->outcome(), GameScene::Outcome::Won) << "winning with the same move comes first";
+}
+// clang-format on
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,164 @@
+#include "data/progress/AchievementInfo.h"
+#include "data/progress/LifeUtils.h"
+#include "data/progress/PassInfo.h"
+#include "data/props/PropsInfo.h"
+#include "foundation/text/LocalLanguage.h"
+#include "level/LevelTest.h"
+#include "level/dialogs/GameFailedLayer.h"
+#include "level/dialogs/GameSuccessLayer.h"
+#include "level/dialogs/Podium.h"
+#include "level/dialogs/StepOverLayer.h"
+
+namespace qv::test {
+namespace {
+
+using enum ElementType;
+using Outcome = GameScene::Outcome;
+using testing::ElementsAre;
+
+class Ending : public LevelTest {
+protected:
+    void playOneMove(int steps, int redsNeeded, const std::string& rest = "") {
+        file.properties.steps = steps;
+        file.properties.targets = {{FishRed, redsNeeded}};
+        start({"r r g r" + rest});
+        move({3, 0}, {2, 0});
+        device.wait(1);
+    }
+
+    void press(std::string_view key) {
+        tapText(device, localized(key));
+        device.wait(1);
+    }
+
+    void finishVideo() {
+        VideoAds::show(VideoAds::storeTag);
+        device.host.callBack("videoReward");
+        device.step();
+    }
+
+    static void passLevels(int levels, int stars) {
+        for (int level = 0; level < levels; ++level) PassInfo::getInstance().pass(level, stars, 10);
+    }
+};
+
+TEST_F(Ending, WithNothingLeftTheLevelIsWonWithoutABanner) {
+    playOneMove(1, 3);
+    EXPECT_TRUE(find<GameSuccessLayer>());
+    EXPECT_FALSE(played("v_bonustime"));
+}
+
+TEST_F(Ending, BonusTimeTurnsStepsIntoSpecialsAndTheRestIntoScore) {
+    playOneMove(11, 3, " . b+snow");
+    EXPECT_EQ(game->outcome(), Outcome::Won);
+    EXPECT_EQ(level().steps, 0);
+    EXPECT_EQ(count(FishGreen), 0);
+    const int spareSteps = 9 * level().board.columns() * 20;
+    EXPECT_THAT(level().score - 45 - spareSteps - 100, testing::AnyOf(20, 40))
+        << "the green fish, and perhaps the blue";
+    EXPECT_EQ(realized(FishRed), 3);
+}
+
+TEST_F(Ending, AWinIsRecordedAndGivesTheLifeBack) {
+    passLevels(levelIndex, 3);
+    LifeUtils::useOneLife();
+    file.properties.starScores = {10, 20, 45};
+    playOneMove(1, 3);
+    device.wait(4);
+    EXPECT_EQ(LifeUtils::getLives(), 5);
+    EXPECT_EQ(PassInfo::getInstance().getPassed().at(levelIndex).stars, 3);
+    EXPECT_TRUE(played("star_3") && played("highscore"));
+    press("Next");
+
+    playOneMove(1, 3);
+    EXPECT_TRUE(findText(localized("HistoryScore", 45)));
+    EXPECT_EQ(AchievementInfo::getInstance().recordOf(AchievementType::ThreeStars).progress, 1);
+    tapPicture(device, "common-close.png");
+
+    levelIndex = 7;
+    playOneMove(1, 3);
+    press("Next");
+    EXPECT_THAT(menus.visits, ElementsAre("start 41", "map 41", "map 7"));
+}
+
+TEST_F(Ending, NextLeadsToTheLockWhenTheNextGroupIsClosed) {
+    passLevels(levelIndex = 29, 1);
+    playOneMove(1, 3);
+    press("Next");
+    EXPECT_THAT(menus.visits, ElementsAre("select 30"));
+}
+
+TEST_F(Ending, ANewBestScoreMovesUpTheCachedRanking) {
+    const auto placeAmong = [](std::vector<RankPlayer> rows) { return enterOwnScore(rows, 50).value_or(0); };
+    const RankPlayer high{.score = 90};
+    const RankPlayer low{.score = 10};
+    EXPECT_EQ(placeAmong({high, low, {.did = "headless-device", .score = 5}}), 2);
+    EXPECT_EQ(placeAmong({high, high}), 3);
+    EXPECT_EQ(placeAmong({high, high, high}), 0);
+    EXPECT_EQ(placeAmong({{.did = "headless-device", .score = 70}, low}), 0);
+
+    RankInfo::getInstance().ranks[levelIndex] = {{.name = "Marina", .score = 10}};
+    playOneMove(1, 3);
+    EXPECT_TRUE(findText("Marina") && findText(localized("Me")));
+    EXPECT_FALSE(RankInfo::getInstance().ranks.contains(levelIndex));
+}
+
+TEST_F(Ending, OutOfStepsSellsFiveMoreForExactlyTheirPrice) {
+    PropsInfo::changeNumOfProps(PropsType::Diamonds, 59);
+    playOneMove(1, 9);
+    tapText(device, "120");
+    EXPECT_THAT(menus.visits, ElementsAre("store"));
+    PropsInfo::changeNumOfProps(PropsType::Diamonds, 1);
+    tapText(device, "120");
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Diamonds), 0);
+    EXPECT_EQ(level().steps, 5);
+    EXPECT_FALSE(find<StepOverLayer>() || game->isBusy());
+}
+
+TEST_F(Ending, DecliningTheOfferLosesAndALateVideoChangesNothing) {
+    playOneMove(1, 9);
+    tapPicture(device, "common-close.png");
+    EXPECT_TRUE(findText("3/9"));
+    finishVideo();
+    EXPECT_EQ(level().steps, 0);
+    EXPECT_TRUE(game->isBusy());
+    press("RetryAgain");
+    EXPECT_THAT(menus.visits, ElementsAre("start 40"));
+}
+
+TEST_F(Ending, AVideoTakesBackTheOfferButNeverOpensInputInMidMove) {
+    playOneMove(1, 9, " . b b y b");
+    finishVideo();
+    EXPECT_FALSE(find<StepOverLayer>() || game->isBusy());
+    swipe({8, 0}, {7, 0});
+    finishVideo();
+    EXPECT_TRUE(game->isBusy());
+    settle();
+    EXPECT_EQ(level().steps, 9);
+    EXPECT_EQ(game->relifeCount, 2);
+}
+
+TEST_F(Ending, PauseLeadsBackToTheLevelToARetryOrToTheMap) {
+    start({"r"});
+    for (const auto& [wayOut, answer] : {std::pair("Quit", "Cancel"), {"Retry", "Confirm"}, {"Quit", "Confirm"}}) {
+        tapPicture(device, "play-pause.png");
+        device.wait(1);
+        press(wayOut);
+        EXPECT_TRUE(findText(localized("LostALife")));
+        press(answer);
+    }
+    EXPECT_THAT(menus.visits, ElementsAre("start 40", "map 40"));
+}
+
+TEST_F(Ending, FewStepsWarnOnceAndMoreStepsCalmTheCounter) {
+    file.properties.steps = 6;
+    start({"r"});
+    passTurn();
+    passTurn();
+    EXPECT_EQ(std::ranges::count(device.audio.played, "stepless"), 1);
+    finishVideo();
+    EXPECT_EQ(findText("9")->actionCount(), 0);
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,162 @@
+#include <glm/common.hpp>
+
+#include "data/props/PropsInfo.h"
+#include "level/LevelTest.h"
+#include "level/dialogs/GameFailedLayer.h"
+#include "level/rules/Hint.h"
+#include "level/rules/Matches.h"
+
+namespace qv::test {
+namespace {
+
+using enum ElementType;
+using Input = LevelTest;
+using Props = LevelTest;
+using Hints = LevelTest;
+
+// clang-format off
+TEST_F(Input, TapsSelectDropAndSwapButNeverAcrossTheEndOfARow) {
+    spareMove = false;
+    start({"b r  g* y*",
+           "r g  r  w"});
+    tapCell({3, 0});
+    tapCell({0, 1});
+    EXPECT_EQ(game->input.selectedIndex(), cellAt({0, 1}));
+    tapCell({0, 1});
+    EXPECT_FALSE(findPicture("game-selected.png"));
+    tapCell({1, 1});
+    tapCell({1, 0});
+    device.wait(0.3f);
+    EXPECT_EQ(level().steps, 19);
+}
+
+TEST_F(Input, WhatIsHeldMissingOrBusyTakesNoTouch) {
+    start({"r! g+grass b+snow y+door . _ crab w p"});
+    for (int column = 0; column < 7; ++column) {
+        tapCell({column, 0});
+        EXPECT_EQ(game->input.selectedIndex(), noCell) << column;
+    }
+    swipe({7, 0}, {8, 0});
+    tapCell({7, 0});
+    EXPECT_EQ(game->input.selectedIndex(), noCell);
+}
+
+TEST_F(Input, APointOnALineBelongsToTheCellBeforeItAndADiagonalSwipeIsVertical) {
+    start({"r b y",
+           "g r r"});
+    EXPECT_EQ(level().board.getBlockIndex({85, 0}), 0);
+    EXPECT_EQ(level().board.getBlockIndex({85.01f, 0}), 1);
+    const Vec2 corner = glm::round(level().worldPosition(0));
+    device.swipe(corner, corner + 50.f);
+    settle();
+    EXPECT_EQ(level().steps, 19);
+}
+
+TEST_F(Props, AForcedSwapCrossesWallsMovesObstaclesAndStaysForcedWhenDisarmed) {
+    start({"crab+wall> r . shark g"});
+    PropsInfo::changeNumOfProps(PropsType::Force, 2);
+    pressProp(PropsType::Force);
+    swipe({0, 0}, {1, 0});
+    pressProp(PropsType::Force);
+    settle();
+    expectBoard({"r crab . shark g"});
+    EXPECT_EQ(level().steps, 20);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), 1);
+}
+
+TEST_F(Props, TheAnchorFinishesOffWhatItCanAndStaysArmedOtherwise) {
+    const std::pair<std::string, std::string> blows[] = {
+        {"r!+ice2+grass", "_"}, {"ice5", "_"}, {"crab", "_"}, {"egg", "_"}, {"shark", "_"}, {"puff", "_"},
+        {"gaudy", "_"}, {"_+ice2", "_"}, {"r+house", "_"},
+        {"octo", "octo"}, {"snail", "snail"}, {"r+door", "r+door"}, {"_+way", "_"}, {".", "."},
+    };
+    for (const auto& [before, after] : blows) {
+        start({before});
+        const int owned = PropsInfo::numOfProps(PropsType::Anchor);
+        useProp(PropsType::Anchor, {0, 0});
+        expectBoard({after});
+        const bool refused = before.starts_with(after) && before != "_+ice2";
+        EXPECT_EQ(game->propsBar->propArmed().has_value(), refused) << before;
+        EXPECT_EQ(PropsInfo::numOfProps(PropsType::Anchor), owned + refused) << before;
+        EXPECT_EQ(level().steps, 20);
+    }
+}
+
+TEST_F(Props, TheNetTakesAColourAndTheWandMakesASpecial) {
+    start({"r+grass g r~ b~ r*"});
+    useProp(PropsType::Net, {0, 0});
+    expectBoard({"_ g _ b~ r*"});
+    useProp(PropsType::Magic, {3, 0});
+    EXPECT_TRUE(block({3, 0}).holdsSpecialFish());
+    useProp(PropsType::Net, {4, 0});
+    EXPECT_EQ(game->propsBar->propArmed(), PropsType::Net);
+}
+
+TEST_F(Props, ABoughtPropIsArmedButABoughtShuffleWaits) {
+    start({"r"});
+    PropsInfo::changeNumOfProps(PropsType::Diamonds, 70);
+    for (const auto prop : {PropsType::Shuffle, PropsType::Anchor}) {
+        pressProp(prop);
+        device.wait(1);
+        if (prop == PropsType::Anchor) tapPicture(device, "button_add.png");
+        tapText(device, prop == PropsType::Anchor ? "100" : "30");
+        tapPicture(device, "common-close.png");
+        device.wait(1);
+    }
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Diamonds), 0);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Shuffle), 1);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Anchor), 2);
+    EXPECT_EQ(game->propsBar->propArmed(), PropsType::Anchor);
+
+    pressProp(PropsType::Net);
+    device.wait(1);
+    tapText(device, "60");
+    EXPECT_THAT(menus.visits, testing::ElementsAre("store"));
+}
+
+TEST_F(Hints, NameTheLongestLineOrASpecialPairButNoSwapThatWouldBeRefused) {
+    start({"g g b g . r r y r r",
+           ". . . . . . . r . ."});
+    EXPECT_EQ(findHint(level().board)->from, cellAt({7, 0}));
+    device.wait(5.1f);
+    EXPECT_TRUE(played("tips"));
+    EXPECT_TRUE(findPicture("game-fish-prompt.png"));
+
+    start({"r* g^ . g g b+wall> g . y y shark y . w- p@"});
+    EXPECT_THAT(findHint(level().board)->hintCells, testing::UnorderedElementsAre(13, 14));
+}
+
+TEST_F(Hints, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
+    spareMove = false;
+    for (int round = 0; round < 20; ++round) {
+        start({"r g b y",
+               "w p r g",
+               "b y w p",
+               "r g b y"});
+        if (game->outcome() == GameScene::Outcome::Lost) continue; // a cascade took the only three of a kind
+        EXPECT_TRUE(findHint(level().board));
+        EXPECT_TRUE(findGroups(level().board).empty());
+    }
+    EXPECT_TRUE(played("p_shuffle"));
+}
+
+TEST_F(Hints, ABoardThatNoReshuffleHelpsIsLost) {
+    spareMove = false;
+    start({"puff puff1 puff . _ r"});
+    EXPECT_EQ(std::ranges::count(device.audio.played, "p_shuffle"), 20);
+    EXPECT_TRUE(find<GameFailedLayer>());
+}
+
+TEST_F(Hints, TheShufflePropDropsTheSelection) {
+    start({"r g b r y r"});
+    tapCell({1, 0});
+    PropsInfo::changeNumOfProps(PropsType::Shuffle, 1);
+    pressProp(PropsType::Shuffle);
+    EXPECT_FALSE(findPicture("game-selected.png"));
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Shuffle), 0);
+    settle();
+}
+// clang-format on
+
+} // namespace
+} // namespace qv::test

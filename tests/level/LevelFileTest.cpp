@@ -1,0 +1,102 @@
+#include <fmt/core.h>
+
+#include "foundation/cipher/Cipher.h"
+#include "level/LevelTest.h"
+
+namespace qv::test {
+namespace {
+
+using enum ElementType;
+using Reading = LevelTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+struct Tile {
+    std::string type;
+    int column;
+    int row;
+};
+
+// A map of 3 x 3 cells.
+std::string tmx(std::map<std::string, std::string> properties, const std::vector<Tile>& tiles = {}) {
+    properties.insert({{"Element", "FishRed,FishBlue"}, {"Step", "9"}, {"Score", "1,2,3"}});
+    std::string text = R"(<map width="3" height="3" tilewidth="10" tileheight="10"><properties>)";
+    for (const auto& [name, value] : properties)
+        text += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
+    std::string objects;
+    text += R"(</properties><tileset firstgid="1">)";
+    for (int id = 0; const auto& [type, column, row] : tiles) {
+        text += fmt::format(R"(<tile id="{}"><properties><property name="Type" value="{}"/></properties></tile>)", id++,
+                            type);
+        objects += fmt::format(R"(<object gid="{}" x="{}" y="{}" height="10"/>)", id, column * 10 + 4, (2 - row) * 10);
+    }
+    return text + R"(</tileset><objectgroup name="Elements">)" + objects + "</objectgroup></map>";
+}
+
+TEST_F(Reading, PropertiesSkipWhatTheyDoNotKnowAndShareTheWeightsLeft) {
+    const auto parsed = parseLevel(tmx({{"Target", "FishRed:10,Shark:2,Bogus:5,IceBlock"},
+                                        {"Element", "FishRed:40,FishBlue,FishGreen:0,Shark"},
+                                        {"Props", "Torch"}}));
+    ASSERT_TRUE(parsed);
+    EXPECT_THAT(parsed->properties.targets, ElementsAre(Pair(FishRed, 10), Pair(Shark, 2)));
+    EXPECT_EQ(parsed->properties.recommended, PropsType::Torch);
+    const Level built(0, *parsed);
+    EXPECT_THAT(built.spawn.genTypes, ElementsAre(FishRed, FishGreen, FishBlue));
+    EXPECT_THAT(built.spawn.genProbabilities, ElementsAre(40, 30, 30));
+}
+
+TEST_F(Reading, TheRecordsOfACellResolveToOnePiece) {
+    const auto parsed = parseLevel(tmx({{"Element", "FishGreen"}}, {{"FishRed", 0, 0},
+                                                                    {"Shark", 0, 0},
+                                                                    {"Snail", 1, 0},
+                                                                    {"FishRed", 1, 0},
+                                                                    {"IceBlock_5", 2, 0},
+                                                                    {"IceBlock_0", 0, 1},
+                                                                    {"SadFish", 1, 1},
+                                                                    {"FishBlue", 1, 1},
+                                                                    {"SnailWayBegin", 2, 1},
+                                                                    {"Line_Left", 0, 2},
+                                                                    {"Bogus", 1, 2},
+                                                                    {"Shark", 3, 2},
+                                                                    {"BlackPearlCreator", 2, 2},
+                                                                    {"BlackPearlCollector", 2, 2},
+                                                                    {"BlackPearlCreator", 1, 3},
+                                                                    {"BlackPearlCollector", 2, -1}}));
+    ASSERT_TRUE(parsed);
+    game = make<GameScene>(levelIndex, *parsed, boosters, menus);
+    expectBoard({"g . .", "ice5 b~ snail", "shark snail g+ice"});
+    EXPECT_TRUE(level().board.walls.empty());
+    EXPECT_THAT(level().board.blackPearlCreatorColumns, ElementsAre(1));
+    EXPECT_THAT(level().board.blackPearlCollectorColumns, ElementsAre(2));
+}
+
+TEST_F(Reading, AFlawedFileFailsWithItsNameAndTheReason) {
+    const std::pair<std::string, std::string> flaws[] = {
+        {"", "missing"},
+        {"<html/>", ""},
+        {tmx({{"Target", "Shark:many"}}), "not a number"},
+        {tmx({{"Element", "FishRed:nan"}}), "not a number"},
+        {tmx({{"Step", ""}}), "not a number"},
+        {tmx({{"Score", "5,6"}}), "three positive"},
+        {tmx({{"Score", "5,6,0"}}), "three positive"},
+        {tmx({{"Element", "Numismatics"}}, {{"SeaGrass", 0, 0}}), "names no fish"},
+        {tmx({}, {{"Dolphin", 2, 0}}), "sticks out"},
+    };
+    for (const auto& [text, reason] : flaws) {
+        device.files.putAsset("data/level_41.tmx.bin", CommonUtils::encryptBytes(text));
+        const auto scene = GameScene::create(levelIndex, {}, menus);
+        ASSERT_FALSE(scene) << text;
+        EXPECT_THAT(scene.failure().reason, testing::AllOf(HasSubstr("level_41.tmx.bin"), HasSubstr(reason)));
+    }
+}
+
+TEST_F(Reading, AWayThatLeadsNowhereIsGivenUpQuickly) {
+    Sketch field(9, "_+way _+way _+way _+way _+way _+way _+way _+way _+way");
+    field[0].replace(0, 5, "mark");
+    start(field);
+    EXPECT_EQ(level().board.snailWays.at(0).size(), 1u);
+}
+
+} // namespace
+} // namespace qv::test
