@@ -65,6 +65,7 @@ void DesktopDevice::setMinimised(bool now) {
     if (std::exchange(minimised, now) == now) return;
     input.cancelTouch();
     minimised ? engine_.enterBackground() : engine_.enterForeground();
+    audio.setAsleep(minimised);
 }
 
 void DesktopDevice::show() {

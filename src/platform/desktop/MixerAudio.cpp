@@ -123,13 +123,18 @@ MixerAudio::MixerAudio(Log& log) {
 
 MixerAudio::~MixerAudio() {
     if (!thread.joinable()) return;
+    setAsleep(false);
     thread = {};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::serve(std::stop_token stop, Log& log) {
     std::optional<Mixer> mixer;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer, nullptr, 0) == 0) mixer.emplace(log);
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer, nullptr, 0) == 0) {
+        mixer.emplace(log);
+        const auto doze = [](int, void*, int, void* flag) { static_cast<std::atomic<bool>*>(flag)->wait(true); };
+        Mix_RegisterEffect(MIX_CHANNEL_POST, doze, nullptr, &asleep);
+    }
     while (true) {
         std::unique_lock lock(mutex);
         if (!ordered.wait(lock, stop, [this] { return !orders.empty(); })) break;
@@ -149,6 +154,11 @@ void MixerAudio::order(Order order) {
     const std::lock_guard lock(mutex);
     orders.push_back(std::move(order));
     ordered.notify_one();
+}
+
+void MixerAudio::setAsleep(bool now) {
+    asleep = now;
+    asleep.notify_all();
 }
 
 void MixerAudio::preloadMusic(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,6 +30,9 @@ public:
     void setEffectsPaused(bool paused) override;
     void setEffectsVolume(float volume) override;
 
+    // Paused sound is still mixed, as silence. Asleep, the device is fed nothing and costs nothing.
+    void setAsleep(bool now);
+
 private:
     class Mixer;
     using Order = std::function<void(Mixer&)>;
@@ -37,6 +41,7 @@ private:
     void serve(std::stop_token stop, Log& log);
 
     unsigned effectsPlayed = 0;
+    std::atomic<bool> asleep = false;
     std::mutex mutex;
     std::condition_variable_any ordered;
     std::deque<Order> orders;
