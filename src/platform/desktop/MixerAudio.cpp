@@ -147,6 +147,7 @@ void MixerAudio::serve(std::stop_token stop, Log& log) {
     mixer.reset();
     Mix_CloseAudio();
     Mix_Quit();
+    SDL_TLSCleanup(); // SDL tidies up only after the threads that it started itself
 }
 
 void MixerAudio::order(Order order) {
