@@ -1,9 +1,9 @@
-// Linked into every sanitized program. Fontconfig and Mesa never free parts of their configuration.
+// Linked into every sanitized program. Fontconfig never frees parts of its configuration.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:_dri.so\n";
+    return "leak:libfontconfig.so\n";
 }
 
-// A driver that has been unloaded leaves no name to recognise its leaks by.
+// The graphics driver stays loaded, or all that its globals still point to would count as leaked.
 extern "C" int dlclose(void*) {
     return 0;
 }
