@@ -11,6 +11,7 @@
 #include "foundation/splash/LoadingScene.h"
 #include "foundation/ui/Design.h"
 #include "foundation/ui/Labels.h"
+#include "screens/GameMenus.h"
 
 namespace qv {
 namespace {
@@ -35,10 +36,6 @@ void preloadWhatEverySceneUses() {
     AudioEngine::preloadEffect("coin");
 }
 
-Ref<Scene> buildWorldMap() {
-    return make<LoadingScene>(buildWorldMap);
-}
-
 } // namespace
 
 SurfaceAttributes GameApplication::surfaceAttributes() const {
@@ -58,8 +55,8 @@ bool GameApplication::launch() {
     CommonUtils::appInstalledRegist();
 
     preloadWhatEverySceneUses();
-    LoadingScene::setHome(buildWorldMap);
-    LoadingScene::goTo(buildWorldMap);
+    LoadingScene::setHome(GameMenus::home);
+    LoadingScene::goTo(GameMenus::home);
     return true;
 }
 

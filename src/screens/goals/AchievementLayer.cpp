@@ -1,0 +1,64 @@
+#include "screens/goals/AchievementLayer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/progress/AchievementInfo.h"
+#include "foundation/text/LocalLanguage.h"
+
+namespace qv {
+namespace {
+
+AchievementRealized recordAt(int row) {
+    return AchievementInfo::getInstance().recordOf(AchievementType{row + 1});
+}
+
+RewardBundle nextReward(const AchievementRealized& record) {
+    return {{PropsType::Diamonds,
+             AchievementInfo::getReward(record.type, AchievementInfo::getAchievementLevel(record.rewardedCount))}};
+}
+
+} // namespace
+
+AchievementLayer::AchievementLayer()
+    : GoalListLayer("Achievement", true), starCounter(addBottomBarLabel(*bottomBar, "")) {
+    reload();
+    if (CourseUtils::isNeedCourse(CourseIdx::AchievementReward)) showCourse();
+}
+
+std::vector<AchievementLayer::Goal> AchievementLayer::loadData() {
+    using enum Goal::State;
+    std::vector<Goal> list;
+    int stars = 0;
+    for (int row = 0; row < AchievementInfo::kinds; ++row) {
+        const auto record = recordAt(row);
+        const auto tier = AchievementInfo::getAchievementLevel(record.rewardedCount);
+        const auto open = AchievementInfo::isClaimable(record) ? Claimable : Unreached;
+        list.push_back(
+            {.icon = "window-achievement.png",
+             .intro = AchievementInfo::getIntro(record.type, tier),
+             .reward = nextReward(record),
+             .state = record.rewardedCount >= AchievementInfo::tiers ? Taken : open,
+             .progress = fmt::format("{}/{}", record.progress, AchievementInfo::getCondition(record.type, tier)),
+             .stars = record.rewardedCount});
+        stars += record.rewardedCount;
+    }
+    starCounter->setText(localized("OverNum", stars, AchievementInfo::kinds * AchievementInfo::tiers));
+    return list;
+}
+
+void AchievementLayer::getRewardTouchUpInside(int row) {
+    const auto record = recordAt(row);
+    if (AchievementInfo::getInstance().rewardAchievement(record.type)) payOut(row, nextReward(record));
+}
+
+void AchievementLayer::showCourse() {
+    const auto& records = AchievementInfo::getInstance().getAchievementRealizeds();
+    const auto claimable = std::ranges::find_if(records, AchievementInfo::isClaimable);
+    if (claimable == records.end()) return;
+    const int row = static_cast<int>(claimable->type) - 1;
+    if (row >= 0 && row < AchievementInfo::kinds) teachClaim(row, CourseIdx::AchievementReward, "Course_25");
+}
+
+} // namespace qv

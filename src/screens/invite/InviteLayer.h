@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "data/rewards/InviteInfo.h"
+#include "screens/goals/GoalListLayer.h"
+
+namespace qv {
+
+// What invited friends earn the player, and the way to the invite codes and the list of those friends.
+class InviteLayer final : public GoalListLayer {
+public:
+    InviteLayer();
+
+private:
+    std::vector<Goal> loadData() override;
+    void getRewardTouchUpInside(int row) override;
+    void showCourse(const Node& inviteButton);
+
+    template <class Dialog>
+    Callback opener();
+
+    std::vector<InviteRewardType> rewardTypes; // by row
+};
+
+} // namespace qv

@@ -1,0 +1,103 @@
+#include "screens/map/MapTopBar.h"
+
+#include <fmt/format.h>
+
+#include "data/Events.h"
+#include "data/progress/PassInfo.h"
+#include "data/props/PropsInfo.h"
+#include "data/props/PropsPackage.h"
+#include "data/rewards/Rewards.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "foundation/sound/AudioEngine.h"
+#include "foundation/text/LocalLanguage.h"
+#include "foundation/text/NumberFormats.h"
+#include "foundation/ui/Design.h"
+#include "foundation/ui/Labels.h"
+#include "screens/common/Lives.h"
+#include "screens/shop/ShopLayer.h"
+#include "screens/shop/StarsRewardLayer.h"
+#include "screens/start/LivesPurchaseLayer.h"
+
+namespace qv {
+namespace {
+
+constexpr float barHeight = 64;
+constexpr float margin = 18;
+constexpr int leastAbbreviated = 100'000;
+
+template <class Dialog>
+Ref<Button> counterButton(float width) {
+    return make<Button>(nineSlice("map-top-bg.png", {30, 30, 1, 2.5f}, {width, barHeight}), [] {
+        CommonUtils::playClickSound();
+        engine().runningScene()->add(make<Dialog>());
+    });
+}
+
+Ref<Node> addIcon(Node& button, std::string_view picture, float x, float drop = 2) {
+    return button.addAt(sprite(picture), {x, barHeight / 2 - drop});
+}
+
+Ref<Node> addPlus(Node& button) {
+    return addIcon(button, "button_add.png", button.width() - 16);
+}
+
+Label& addReading(Node& button, float xFraction) {
+    return *button.addAtFraction(label("", FontSize::medium), {xFraction, 0.5f});
+}
+
+void show(Label& reading, std::string text, float room) {
+    reading.setText(std::move(text));
+    shrinkToFit(reading, room);
+}
+
+} // namespace
+
+MapTopBar::MapTopBar() : Node(engine().windowSize()) {
+    const float underNotch = CommonUtils::designiPhoneX() ? CommonUtils::designMarginTop() - 22 : 0;
+    rowY = height() - barHeight / 2 - margin - underNotch;
+    addLives();
+    addDiamonds();
+    addStars();
+}
+
+float MapTopBar::bottomEdge() const {
+    return rowY - barHeight / 2;
+}
+
+void MapTopBar::addLives() {
+    const auto button = add(counterButton<LivesPurchaseLayer>(166));
+    const auto heart = addIcon(*button, "map-top-power.png", -12, 3);
+    const auto plus = addPlus(*button);
+    button->setPosition({margin + button->width() - (heart->boundingBox().x + plus->boundingBox().x) / 2, rowY});
+
+    Label& count = *heart->addAtFraction(label("", FontSize::title), {0.53f, 0.52f});
+    count.setOutline({208, 71, 103}, 3);
+    watchLives(*button, [&count, &state = addReading(*button, 0.46f)](int lives, const std::string& wait) {
+        count.setText(std::to_string(lives));
+        count.setVisible(!wait.empty());
+        state.setText(wait.empty() ? localized("Full") : wait);
+    });
+}
+
+void MapTopBar::addDiamonds() {
+    const auto button = addAt(counterButton<ShopLayer>(172), {0.54f * width(), rowY});
+    PropsPackage::getInstance().diamondIconPosition = addIcon(*button, "map-top-diamond.png", -8)->worldPosition();
+    addPlus(*button);
+    watch(PropsInfo::getTheKey(PropsType::Diamonds), [&reading = addReading(*button, 0.45f)] {
+        const int count = PropsInfo::numOfProps(PropsType::Diamonds);
+        show(reading, count < leastAbbreviated ? std::to_string(count) : CommonUtils::formatNumber(count), 92);
+    });
+}
+
+void MapTopBar::addStars() {
+    const auto button = add(counterButton<StarsRewardLayer>(166));
+    button->setPosition({width() - button->width() / 2 - margin, rowY});
+    addIcon(*button, "map-top-star.png", -11);
+    watch(events::starsReward, [&reading = addReading(*button, 0.57f)] {
+        const auto& results = PassInfo::getInstance();
+        show(reading, fmt::format("{}/{}", results.getStars(), Rewards::starsOfReward(results.getStarRewarded())), 120);
+    });
+}
+
+} // namespace qv

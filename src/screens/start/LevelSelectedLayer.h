@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "level/board/LevelFile.h"
+#include "screens/common/MenuDialog.h"
+
+namespace qv {
+
+class Button;
+struct LevelProperties;
+
+// What a level asks for, the boosters to take into it, and the button that spends a life on it.
+class LevelSelectedLayer final : public MenuDialog {
+public:
+    explicit LevelSelectedLayer(int level);
+
+private:
+    struct Booster {
+        Ref<Button> button;
+        Ref<Node> tick; // shows while the booster is chosen
+    };
+
+    void addTargets(const LevelProperties& properties);
+    void addBoosters(std::optional<PropsType> recommended);
+    void addBooster(PropsType type, float x);
+    void addButtons();
+
+    void teach();
+    void showBoostersCourse();
+    void showPropsCourse();
+
+    void propsBtnTouchUpInside(PropsType type);
+    void starBtnTouchUpInside();
+    void rankBtnTouchUpInside();
+
+    int level;
+    bool playable = false; // the level's file could be read
+    Ref<Node> boostersBox;
+    std::map<PropsType, Booster> boosters;
+    std::set<PropsType> freeProps; // given by this dialog, and yet to be explained
+    Ref<Node> propsCourseLayer;
+};
+
+} // namespace qv
