@@ -1,51 +1,106 @@
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "app/GameApplication.h"
 #include "data/progress/PassInfo.h"
 #include "engine/render/DrawList.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "screens/map/MenuScene.h"
 
 namespace qv {
 namespace {
 
-// Starts the game for a player whose next level has this number.
-void openMap(HeadlessDevice& device, std::int64_t levelNumber) {
-    for (int level = 0; level < levelNumber - 1; ++level) PassInfo::getInstance().pass(level, 3, 1000);
-    startGame(engine());
-    device.wait(1);
-}
-
-void mapFrame(benchmark::State& state) {
-    HeadlessDevice device;
-    openMap(device, state.range(0));
-
-    int drawCalls = 0;
-    for (auto _ : state) {
-        device.step();
-        drawCalls = std::max(drawCalls, engine().draw().drawCalls());
+// The game in a real window without a display, drawn with whatever OpenGL ES the machine has.
+class OffScreenGame final {
+public:
+    OffScreenGame() {
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        auto connected = Window::connect(Size{768, 1366}, "");
+        if (!connected) return;
+        window = std::move(*connected);
+        device.emplace(*window, files, DesktopOptions{});
     }
-    state.counters["draw_calls"] = drawCalls;
-}
-BENCHMARK(mapFrame)->Name("map/frame at level")->Arg(1)->Arg(300)->Arg(616)->Unit(benchmark::kMicrosecond);
 
-// As after a level: the map's pictures have been released, and are read again.
-void buildMap(benchmark::State& state) {
-    HeadlessDevice device;
-    openMap(device, state.range(0));
+    bool open() { return device && engine().openWindow("Bench"); }
 
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine().replaceScene(make<Scene>());
-        device.step();
-        state.ResumeTiming();
+    void step() {
+        device->step(HeadlessDevice::frameSeconds);
+        glFinish();
+    }
 
-        engine().replaceScene(MenuScene::create());
+private:
+    MemoryFiles files;
+    std::unique_ptr<Window> window;
+    std::optional<DesktopDevice> device;
+};
+
+// The same without the drawing of pixels: what is left is the game's own work.
+struct HeadlessGame {
+    bool open() { return true; }
+
+    void step() {
         device.step();
         engine().draw();
     }
+
+    HeadlessDevice device;
+};
+
+// Starts the game for a player whose next level has the number in the benchmark's argument.
+bool openMap(auto& game, benchmark::State& state) {
+    if (!game.open()) {
+        state.SkipWithError("no OpenGL ES window can be opened");
+        return false;
+    }
+    for (int level = 0; level < state.range(0) - 1; ++level) PassInfo::getInstance().pass(level, 3, 1000);
+    startGame(engine());
+    for (int frame = 0; frame < 60; ++frame) game.step();
+    return true;
 }
-BENCHMARK(buildMap)->Name("map/build at level")->Arg(1)->Arg(616)->Unit(benchmark::kMillisecond);
+
+// Once, and before the others: only the first window of a process loads the driver.
+void bareWindow(benchmark::State& state) {
+    std::optional<OffScreenGame> game;
+    for (auto _ : state) {
+        if (!game.emplace().open()) return state.SkipWithError("no OpenGL ES window can be opened");
+        game->step();
+    }
+}
+BENCHMARK(bareWindow)->Name("map/a bare window, to compare")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+template <class Game>
+void mapFrame(benchmark::State& state) {
+    Game game;
+    if (!openMap(game, state)) return;
+    for (auto _ : state) game.step();
+    state.counters["draw_calls"] = engine().draw().drawCalls();
+}
+
+// Up to its first frame, as after a level: the map's pictures have been released, and are read again.
+template <class Game>
+void buildMap(benchmark::State& state) {
+    Game game;
+    if (!openMap(game, state)) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine().replaceScene(make<Scene>());
+        game.step();
+        state.ResumeTiming();
+
+        engine().replaceScene(MenuScene::create());
+        game.step();
+    }
+}
+
+void atBothEnds(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1)->Arg(616)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(mapFrame<OffScreenGame>)->Name("map/frame at level")->Apply(atBothEnds);
+BENCHMARK(buildMap<OffScreenGame>)->Name("map/build at level")->Apply(atBothEnds);
+BENCHMARK(mapFrame<HeadlessGame>)->Name("map/headless frame at level")->Apply(atBothEnds);
+BENCHMARK(buildMap<HeadlessGame>)->Name("map/headless build at level")->Apply(atBothEnds);
 
 } // namespace
 } // namespace qv

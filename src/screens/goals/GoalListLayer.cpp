@@ -1,5 +1,7 @@
 #include "screens/goals/GoalListLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/props/PropsButton.h"
@@ -70,9 +72,11 @@ void GoalListLayer::buildRow(Node& row, int index) {
 
     const Vec2 textStart{frame->boundingBox().right() + (goal.stars ? 30 : 15), frame->y()};
     const Vec2 lineOffset{0, frame->height() / 5};
-    const auto intro = row.addAt(bodyLabel(goal.intro, FontSize::small), textStart + lineOffset);
+    const auto intro = row.add(bodyLabel(goal.intro, FontSize::small));
     intro->setAnchor(Anchor::left);
     intro->setWidth(goal.stars ? 280 : 300);
+    // A text of several lines grows upwards, clear of the reward.
+    intro->setPosition(textStart + Vec2(0, std::max(lineOffset.y, intro->height() / 2 + 4)));
     rewardIconPositions[index] = addRewardLine(row, textStart - lineOffset, goal.reward);
 
     addState(row, index);
@@ -95,6 +99,7 @@ void GoalListLayer::addState(Node& row, int index) {
     const auto text = goal.state == Taken ? label(localized("Completed"), stateFontSize, Palette::highlight)
                                           : label(goal.progress, stateFontSize, Palette::note);
     row.addAt(text, {row.width() - 10, rowHeight / 2})->setAnchor(Anchor::right);
+    if (goal.state == Taken) text->setOutline(Palette::body, 2); // gold alone is lost on the parchment
     shrinkToFit(*text, 135);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/shop/ShopLayer.h"
 
+#include "data/props/PropsButton.h"
 #include "data/props/PropsInfo.h"
 #include "data/props/PropsPackage.h"
 #include "foundation/sound/AudioEngine.h"
@@ -25,6 +26,7 @@ ShopLayer::ShopLayer() : MenuDialog(localized("Store"), 600) {
     const auto offer = panel->addCentred(bodyLabel(localized("FreeCoinByVideo"), 40));
     offer->setAlignment(Align::Centre);
     offer->setAnchor(Anchor::bottom);
+    putUnder(*offer, propsIcon(PropsType::Diamonds, PropsSize::Medium), 20);
     freeGetButton = panel->addAt(greenButton("FreeGet", purchaseTouchUpInside), buttonRowCentre());
 }
 
