@@ -63,7 +63,7 @@ GameScene::GameScene(int index, const LevelFile& file, StartBoosters boosters, M
     : level(index, file),
       menus(menus),
       propsBar(make<PropsBar>([this](PropsType prop) { propsBtnTouchUpInside(prop); })),
-      tutorial(level, *this, *propsBar, [this] { autoTipsCheck(); }),
+      tutorial(level, *propsBar, [this] { autoTipsCheck(); }),
       input(*this) {
     setUpBoard(level, file);
     level.topBar = make<TopBar>(level, [this] { pauseBtnTouchUpInside(); });

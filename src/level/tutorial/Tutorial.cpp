@@ -20,12 +20,8 @@ constexpr std::size_t abandoned = 127;
 
 } // namespace
 
-Tutorial::Tutorial(const Level& level, Node& scene, PropsBar& propsBar, Callback onLessonEnd)
-    : level(level),
-      scene(scene),
-      propsBar(propsBar),
-      onLessonEnd(std::move(onLessonEnd)),
-      script(scriptOf(level.index)) {
+Tutorial::Tutorial(const Level& level, PropsBar& propsBar, Callback onLessonEnd)
+    : level(level), propsBar(propsBar), onLessonEnd(std::move(onLessonEnd)), script(scriptOf(level.index)) {
     // The props come with a gift, so their lesson is the only one that is not repeated.
     const bool teachesProps = script && script->lessons.front().front().shows == Shows::PropsBar;
     if (teachesProps && !CourseUtils::isNeedCourse(CourseIdx::PropsBar)) script = nullptr;
@@ -102,10 +98,11 @@ void Tutorial::endLesson(const Page& last) {
     onLessonEnd();
 }
 
-// With a prop armed the player could not make the swipe that a page waits for.
+// With a prop armed the player could not make the swipe that a page waits for. A dialog that was opened during the
+// move before stays in front of the page, or each would block the other for good.
 void Tutorial::present(Ref<Node> layer) {
     propsBar.propsSelect({});
-    courseLayer = scene.add(std::move(layer), overlayZ);
+    courseLayer = level.screenLayer->add(std::move(layer), overlayZ);
 }
 
 Node& Tutorial::presentPage(const Page& shown) {
@@ -118,13 +115,13 @@ Node& Tutorial::presentPage(const Page& shown) {
 }
 
 Ref<Node> Tutorial::shadeFor(const Page& shown) const {
+    const float width = level.screenLayer->width();
     std::vector<Rect> holes;
     std::vector<Shades::Spot> spots;
     switch (shown.shows) {
     case Shows::Nothing: return Shades::full();
     case Shows::PropsBar:
-        return Shades::withSquareHoles(
-            {Rect::around({scene.width() / 2, propsBar.buttonsY()}, {scene.width() - 40, 140})});
+        return Shades::withSquareHoles({Rect::around({width / 2, propsBar.buttonsY()}, {width - 40, 140})});
     case Shows::Cells:
     case Shows::Swipe:
         for (const int cell : shown.cells) holes.push_back(cellRect(cell));

@@ -11,8 +11,8 @@ class PropsBar;
 // When the board is not as a page expects, the script is dropped and the level goes on as an ordinary one.
 class Tutorial final {
 public:
-    // Pages are added to `scene`. `onLessonEnd` runs when a lesson ends with a tap and not with a move.
-    Tutorial(const Level& level, Node& scene, PropsBar& propsBar, Callback onLessonEnd);
+    // `onLessonEnd` runs when a lesson ends with a tap and not with a move.
+    Tutorial(const Level& level, PropsBar& propsBar, Callback onLessonEnd);
 
     void introduce(const std::vector<Placement>& newKinds, Callback then);
 
@@ -39,7 +39,6 @@ private:
     Rect cellRect(int cell) const;
 
     const Level& level;
-    Node& scene;
     PropsBar& propsBar;
     Callback onLessonEnd;
     const Script* script;
