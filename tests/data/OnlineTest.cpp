@@ -78,9 +78,11 @@ TEST_F(Online, TheProfileTakesOnlyWellFormedMembers) {
 
     Player::loadInfo();
     answerWith(saying(R"({"status":"ok","id":"","ips":7,"ihp":"2147483648","imp":"x","time":"9223372036854775807"})"));
+    Player::loadInfo();
+    answerWith(saying(R"({"status":"ok","ips":"-1","ihp":"-2147483648","imp":"-5","time":"-1"})"));
     device.wait(10.1f);
     EXPECT_EQ(Player::getServerTime(), 5'000'000'010);
-    EXPECT_EQ(device.http.sent.size(), 2u);
+    EXPECT_EQ(device.http.sent.size(), 3u);
 
     restart();
     EXPECT_EQ(Player::getServerTime(), 0);

@@ -24,9 +24,11 @@ public:
 
     std::optional<std::string> text() const;
     std::optional<int> integer() const;
+    // Counts, scores, levels and times travel as texts. None of them can be negative.
     template <class Number = int>
     std::optional<Number> numberText() const {
-        return leadingNumber<Number>(text().value_or(""));
+        const auto number = leadingNumber<Number>(text().value_or(""));
+        return number >= 0 ? number : std::nullopt;
     }
     std::string name() const; // a text in base64; empty when absent
 
