@@ -5,6 +5,7 @@
 
 #include "server/HttpServer.h"
 #include "server/Messages.h"
+#include "support/ChildProcess.h"
 
 namespace qv {
 namespace {
@@ -46,16 +47,13 @@ TEST(HttpServer, SaysWhyItCannotStart) {
 
 TEST(ServerProgram, ServesUntilSigtermAndLeavesOneDatabaseFile) {
     const ScratchDatabase database;
-    const auto command =
-        fmt::format("echo $$; exec '{}' --listen 127.0.0.1:0 --db '{}'", SERVER_PROGRAM, database.path());
-    FILE* output = popen(command.c_str(), "r");
-    int process = 0, port = 0;
-    ASSERT_EQ(std::fscanf(output, "%d Listening on http://127.0.0.1:%d", &process, &port), 2);
+    test::ChildProcess server({SERVER_PROGRAM, "--listen", "127.0.0.1:0", "--db", database.path()});
+    int port = 0;
+    ASSERT_EQ(std::sscanf(server.readLine().value_or("").c_str(), "Listening on http://127.0.0.1:%d", &port), 1);
 
     EXPECT_THAT(post(fmt::format("http://127.0.0.1:{}", port), "/loadInfo.do", bodyOf(R"({"did":"a"})")),
                 HasSubstr(R"("status":"ok")"));
-    kill(process, SIGTERM);
-    EXPECT_EQ(pclose(output), 0);
+    EXPECT_EQ(server.stop(SIGTERM), 0);
     EXPECT_TRUE(std::filesystem::exists(database.path()));
     EXPECT_FALSE(std::filesystem::exists(database.path() + "-wal"));
 }

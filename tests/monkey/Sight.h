@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace qv {
+class GameScene;
+}
+
+// What the monkey makes of the running scene.
+namespace qv::monkey {
+
+// The centres of all that listens to touches, from the front to the first thing that swallows every one.
+std::vector<Vec2> placesWorthTouching();
+
+GameScene* runningLevel();
+// Whether no dialog lies over the level's board. A tutorial page may.
+bool isBoardInReach(const GameScene& scene);
+// The world map with nothing over it.
+bool isAtHome();
+
+} // namespace qv::monkey
