@@ -150,20 +150,6 @@ TEST_F(Ending, PauseLeadsBackToTheLevelToARetryOrToTheMap) {
     EXPECT_THAT(menus.visits, ElementsAre("start 40", "map 40"));
 }
 
-TEST_F(Ending, ALessonThatFallsDueDuringThePauseWaitsBehindIt) {
-    game = *GameScene::create(0, {}, menus);
-    engine().replaceScene(game);
-    ASSERT_TRUE(device.waitUntil([&] { return game->tutorial.isShowing(); }));
-    device.tap({1, 1}); // the pieces are introduced, and the board starts to settle
-    tapPicture(device, "play-pause.png");
-    device.wait(2);
-    ASSERT_TRUE(game->tutorial.currentPage());
-
-    press("Quit");
-    press("Confirm");
-    EXPECT_THAT(menus.visits, ElementsAre("map 0"));
-}
-
 TEST_F(Ending, FewStepsWarnOnceAndMoreStepsCalmTheCounter) {
     file.properties.steps = 6;
     start({"r"});

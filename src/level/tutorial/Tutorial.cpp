@@ -98,9 +98,10 @@ void Tutorial::endLesson(const Page& last) {
     onLessonEnd();
 }
 
-// With a prop armed the player could not make the swipe that a page waits for. A dialog that was opened during the
-// move before stays in front of the page, or each would block the other for good.
+// Nothing begun during the move before may spoil the swipe that a page waits for: neither an armed prop, nor a finger
+// that still rests on one. A dialog stays in front of the page, or each would block the other for good.
 void Tutorial::present(Ref<Node> layer) {
+    engine().touches().cancel();
     propsBar.propsSelect({});
     courseLayer = level.screenLayer->add(std::move(layer), overlayZ);
 }
