@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "data/online/Player.h"
 #include "data/progress/LifeUtils.h"
 #include "data/props/PropsInfo.h"
 #include "engine/render/DrawList.h"
@@ -58,7 +59,7 @@ void Inspector::checkScreen() {
         if (!std::ranges::all_of(batch.quads, isFinite)) throw Fault("something is drawn at no place");
     }
     for (const auto& text : test::visibleTexts()) {
-        if (showsNegativeNumber(text)) throw Fault("the screen shows " + text);
+        if (showsNegativeNumber(text) && text != Player::getIDCode()) throw Fault("the screen shows " + text);
     }
     std::erase_if(seen, [](const auto& node) { return node.expired(); });
     if (Scene* scene = engine().runningScene()) remember(*scene);
