@@ -52,7 +52,7 @@ TEST_F(Tasks, ReportsOfOneFrameAreSavedTogetherAndStopAtCompletion) {
     device.step();
     for (const int fish : {60, -5, 90, 10}) tasks().realizeDailyTask(CollectRed, fish);
     EXPECT_THAT(heard, ElementsAre());
-    device.step();
+    device.wait(0.1f);
     EXPECT_THAT(heard, ElementsAre(events::dailyTaskRefresh, events::task));
     restart();
     EXPECT_THAT(progress(), ElementsAre(0, 150, 1));

@@ -19,6 +19,7 @@ void saveTasksAndAchievements(benchmark::State& state) {
     for (auto _ : state) {
         TaskInfo::getInstance().saveDailyTasks();
         achievements.saveAchievementRealizeds();
+        device.step();
     }
 }
 

@@ -61,9 +61,8 @@ int atTier(const PerTier& values, AchievementLevel level) {
     return values[static_cast<int>(level) - 1];
 }
 
-bool announce(bool saved) {
-    if (saved) engine().events().dispatch(events::achievement);
-    return saved;
+void announce() {
+    engine().events().dispatch(events::achievement);
 }
 
 } // namespace
@@ -104,13 +103,16 @@ bool AchievementInfo::rewardAchievement(AchievementType type) {
     const auto record = std::ranges::find(achievementRealizeds, type, &AchievementRealized::type);
     if (record == achievementRealizeds.end() || !isClaimable(*record)) return false;
     ++record->rewardedCount;
-    if (announce(storedRecords.commitValue(storedForm()))) return true;
-    --record->rewardedCount; // nothing was paid, so the claim stays open
-    return false;
+    if (!storedRecords.commitValue(storedForm())) {
+        --record->rewardedCount; // nothing was paid, so the claim stays open
+        return false;
+    }
+    announce();
+    return true;
 }
 
-bool AchievementInfo::saveAchievementRealizeds() const {
-    return announce(storedRecords.setValue(storedForm()));
+void AchievementInfo::saveAchievementRealizeds() const {
+    storedRecords.setValueInBackground(storedForm(), announce);
 }
 
 Value AchievementInfo::storedForm() const {

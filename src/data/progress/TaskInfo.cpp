@@ -49,11 +49,9 @@ std::optional<std::int64_t> storedDrawTime() {
     return leadingNumber<std::int64_t>(CommonUtils::decrypt(items[0].asString()));
 }
 
-bool announce(bool saved) {
-    if (!saved) return false;
+void announce() {
     engine().events().dispatch(events::dailyTaskRefresh);
     engine().events().dispatch(events::task);
-    return true;
 }
 
 } // namespace
@@ -127,13 +125,16 @@ bool TaskInfo::rewardDailyTask(DailyTaskType type) {
     auto* task = find(type);
     if (!task || task->rewarded || !isCompleted(*task)) return false;
     task->rewarded = true;
-    if (announce(storedSet.commitValue(storedForm()))) return true;
-    task->rewarded = false; // nothing was paid, so the claim stays open
-    return false;
+    if (!storedSet.commitValue(storedForm())) {
+        task->rewarded = false; // nothing was paid, so the claim stays open
+        return false;
+    }
+    announce();
+    return true;
 }
 
-bool TaskInfo::saveDailyTasks() const {
-    return announce(storedSet.setValue(storedForm()));
+void TaskInfo::saveDailyTasks() const {
+    storedSet.setValueInBackground(storedForm(), announce);
 }
 
 Value TaskInfo::storedForm() const {

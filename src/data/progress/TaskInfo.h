@@ -53,7 +53,7 @@ public:
     void realizeDailyTask(DailyTaskType type, int amount);
     // Marks a completed task claimed. The caller credits the reward.
     bool rewardDailyTask(DailyTaskType type);
-    bool saveDailyTasks() const;
+    void saveDailyTasks() const; // announced once it is on the disk
 
     static int getDailyTaskConditions(DailyTaskType type);
     static int getDailyTaskDiamonds(DailyTaskType type);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/formats/PropertyList.h"
 #include "foundation/store/Records.h"
 
@@ -22,7 +23,7 @@ inline constexpr std::string_view course = "Course";
 ValueList encryptEach(const std::vector<std::string>& texts);
 std::vector<std::string> decryptEach(const Value& list); // without the empty ones
 
-// One key of the store, read and written as what it holds. See InfoUtils for how `set` and `commit` differ.
+// One key of the store, read and written as what it holds. See InfoUtils for how the ways of writing differ.
 struct StoredValue {
     std::string_view group;
     std::string_view key;
@@ -38,6 +39,8 @@ struct StoredValue {
     bool setValue(Value value) const;
     bool setText(std::string_view text) const;
     bool setNumber(std::int64_t number) const { return setText(std::to_string(number)); }
+
+    void setValueInBackground(Value value, Callback onSaved) const;
 
     bool commitValue(Value value) const;
     bool commitText(std::string_view text) const;

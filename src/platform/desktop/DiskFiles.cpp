@@ -51,6 +51,7 @@ Result<std::unique_ptr<DiskFiles>> DiskFiles::open(std::string assetFolder, std:
 }
 
 DiskFiles::~DiskFiles() {
+    worker.finishAll();
     close(folder);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/headless/MemoryFiles.h"
 
+#include <utility>
+
 #include "platform/system/Disk.h"
 
 namespace qv {
@@ -41,6 +43,15 @@ bool MemoryFiles::rename(const std::string& from, const std::string& to) {
 
 bool MemoryFiles::remove(const std::string& path) {
     return nextChangeSucceeds() && contents.erase(path) > 0;
+}
+
+void MemoryFiles::runInBackground(std::function<void()> job) {
+    jobs.push_back(std::move(job));
+    if (!slow) finishBackgroundJobs();
+}
+
+void MemoryFiles::finishBackgroundJobs() {
+    for (const auto& job : std::exchange(jobs, {})) job();
 }
 
 } // namespace qv

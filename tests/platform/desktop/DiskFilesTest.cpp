@@ -1,3 +1,5 @@
+#include <latch>
+
 #include <gmock/gmock.h>
 
 #include "platform/desktop/DiskFiles.h"
@@ -36,6 +38,23 @@ TEST(DiskFiles, ChangesReachTheDiskOrAreReportedAsFailed) {
     EXPECT_EQ(scratch.read("save"), "new");
     EXPECT_FALSE(files.rename(draft, files.saveFolder() + "save"));
     EXPECT_FALSE(files.write("/dev/full", "new"));
+}
+
+TEST(DiskFiles, BackgroundJobsRunInOrderBesideTheCallerAndNoneIsDropped) {
+    const ScratchFolder scratch;
+    std::string done;
+    std::latch disk(1);
+    {
+        const auto opened = DiskFiles::open("", scratch.path);
+        auto& files = **opened;
+        files.runInBackground([&] { disk.wait(), done += 'a'; });
+        files.runInBackground([&] { done += 'b'; });
+        disk.count_down();
+        files.finishBackgroundJobs();
+        EXPECT_EQ(done, "ab");
+        files.runInBackground([&] { done += 'c'; });
+    }
+    EXPECT_EQ(done, "abc");
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 namespace qv::probe {
 namespace {
 
-constexpr float longStep = 0.1f; // gets through what is not measured in few frames
+constexpr float longStep = 0.5f; // gets through what is not measured in few frames
 constexpr int movesPerBoard = 3; // after that the specials are used up
 
 template <class T>
@@ -25,7 +25,11 @@ T* showing() {
 }
 
 void stepUntil(DesktopGame& game, const std::function<bool()>& done) {
-    while (!done() && engine().failure().empty()) game.device().step(longStep);
+    while (!done()) {
+        if (game.device().step(longStep) && engine().failure().empty()) continue;
+        complain("the scenario was cut short");
+        std::quick_exit(EXIT_FAILURE);
+    }
 }
 
 void stepFor(DesktopGame& game, float seconds) {

@@ -38,14 +38,15 @@ inline double megabytes(std::string_view field) {
     return kilobytes / 1024;
 }
 
-// To be called on a thread of its own. The cost of its one awakening is in the figure.
+// The processor time of all threads but the caller, which is there only to watch.
 inline void reportIdleCost() {
     using namespace std::chrono_literals;
     constexpr auto watched = 3s;
+    const auto used = [] { return millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - millisecondsOn(CLOCK_THREAD_CPUTIME_ID); };
     std::this_thread::sleep_for(1s);
-    const double before = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    const double before = used();
     std::this_thread::sleep_for(watched);
-    report("cpu_ms_a_second", (millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - before) / watched.count());
+    report("cpu_ms_a_second", std::abs(used() - before) / watched.count());
 }
 
 inline double percentile(std::vector<double> samples, int rank) {
