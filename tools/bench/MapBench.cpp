@@ -1,4 +1,5 @@
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "app/GameApplication.h"
@@ -15,8 +16,8 @@ namespace {
 class OffScreenGame final {
 public:
     OffScreenGame() {
-        setenv("SDL_VIDEODRIVER", "offscreen", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         auto connected = Window::connect(Size{768, 1366}, "");
         if (!connected) return;
         window = std::move(*connected);
@@ -59,16 +60,6 @@ bool openMap(auto& game, benchmark::State& state) {
     for (int frame = 0; frame < 60; ++frame) game.step();
     return true;
 }
-
-// Once, and before the others: only the first window of a process loads the driver.
-void bareWindow(benchmark::State& state) {
-    std::optional<OffScreenGame> game;
-    for (auto _ : state) {
-        if (!game.emplace().open()) return state.SkipWithError("no OpenGL ES window can be opened");
-        game->step();
-    }
-}
-BENCHMARK(bareWindow)->Name("map/a bare window, to compare")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 template <class Game>
 void mapFrame(benchmark::State& state) {
