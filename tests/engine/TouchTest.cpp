@@ -36,6 +36,15 @@ TEST_F(Touching, GoesFrontToBackUntilItIsSwallowed) {
     EXPECT_THAT(diary, ElementsAre("child", "parent", "behind the parent"));
 }
 
+TEST_F(Touching, ASceneThatIsBeingReplacedTakesNoSecondClick) {
+    scene.add(make<Button>(Size{100, 100}, [this] {
+        diary.push_back("paid");
+        engine().replaceScene(make<Scene>());
+    }));
+    for (int click = 0; click < 2; ++click) drag({1, 1}, {}, 0);
+    EXPECT_THAT(diary, ElementsAre("paid"));
+}
+
 TEST_F(Touching, AButtonNeedsBothEndsInsideAndMayRemoveItself) {
     const auto button = scene.addAt(make<Button>(Size{100, 100}, note("pressed")), {100, 100});
     device.swipe({100, 100}, {300, 100});

@@ -60,6 +60,7 @@ public:
     // The scene takes the stage between two frames.
     void replaceScene(Ref<Scene> scene);
     Scene* runningScene() const { return scene_.get(); }
+    bool isChangingScene() const { return nextScene != nullptr; }
 
     // Runs the function on the main thread at the start of the next frame.
     void post(Callback function);

@@ -14,9 +14,11 @@ void Touches::gather(Node& node, Vec2 location, std::vector<Candidate>& found) {
     for (; child != end; ++child) gather(**child, location, found);
 }
 
+// A scene that is about to go takes no more: two clicks in one slow frame would pay twice for the same level.
 std::vector<Touches::Candidate> Touches::candidatesAt(Vec2 location) {
     std::vector<Candidate> found;
-    if (Scene* scene = engine().runningScene()) gather(*scene, location, found);
+    Scene* scene = engine().runningScene();
+    if (scene && !engine().isChangingScene()) gather(*scene, location, found);
     return found;
 }
 
