@@ -8,7 +8,6 @@
 #include "level/GameScene.h"
 #include "monkey/Careers.h"
 #include "monkey/Sight.h"
-#include "playtest/play/Bots.h"
 #include "playtest/play/RestChecks.h"
 #include "support/Screen.h"
 
@@ -53,7 +52,8 @@ Monkey::Monkey(unsigned seed, Tally& tally, bool narrates)
       tally(tally),
       narrates(narrates),
       longestFrame(dice.oneOf({HeadlessDevice::frameSeconds, 0.05f, 0.1f})),
-      zeal(dice.oneOf({1, 4, 20})) {
+      zeal(dice.oneOf({1, 4, 40})),
+      bot(dice.oneOf({playtest::randomBot, playtest::greedyBot})) {
     loadSomeCareer(device, dice);
 }
 
@@ -200,7 +200,7 @@ bool Monkey::makeMove() {
 
     const Page* page = scene->tutorial.currentPage();
     const Swap swap = page && page->shows == Page::Shows::Swipe ? Swap{page->cells[0], page->cells[1]}
-                                                                : playtest::greedyBot(level, dice.random);
+                                                                : bot(level, dice.random);
     swipe(level.worldPosition(swap.from), level.worldPosition(swap.to));
     ++tally.deeds["moves"];
     return true;

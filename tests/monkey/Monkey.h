@@ -4,6 +4,7 @@
 
 #include "monkey/Hazards.h"
 #include "monkey/Inspector.h"
+#include "playtest/play/Bots.h"
 
 namespace qv::monkey {
 
@@ -68,6 +69,7 @@ private:
     bool narrates;
     float longestFrame;
     int zeal; // how many moves it makes in a row at most
+    playtest::Bot bot;
     double elapsed = 0;
 };
 
