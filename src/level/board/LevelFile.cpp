@@ -39,12 +39,6 @@ std::optional<Number> numberIn(std::string_view text) {
     return number && *number >= -largestCount && *number <= largestCount ? number : std::nullopt;
 }
 
-template <class Entry>
-const Entry* named(std::span<const Entry> table, std::string_view name) {
-    const auto found = std::ranges::find(table, name, &Entry::name);
-    return found == table.end() ? nullptr : &*found;
-}
-
 Failure notANumber(std::string_view property, std::string_view text) {
     return {fmt::format(R"("{}" holds "{}", which is not a number)", property, text)};
 }

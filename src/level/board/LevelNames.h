@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -34,6 +35,13 @@ inline constexpr std::string_view pearlCreatorName = "BlackPearlCreator"; // mar
 std::span<const PieceName> pieceNames();
 std::span<const TargetName> targetNames();
 std::span<const BoosterName> boosterNames();
+
+// The entry of one of these tables, or null.
+template <class Entry>
+const Entry* named(std::span<const Entry> table, std::string_view name) {
+    const auto found = std::ranges::find(table, name, &Entry::name);
+    return found == table.end() ? nullptr : &*found;
+}
 
 // Whether the map's "Element" may name the piece.
 bool canSpawn(const PieceName& piece);
