@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The build draws these pictures from the game's own pieces. Levels refer to tiles by number: only ever append. -->
-<tileset version="1.8" name="pieces" tilewidth="170" tileheight="170" tilecount="82" columns="0" objectalignment="topleft">
+<tileset version="1.8" name="pieces" tilewidth="170" tileheight="170" tilecount="83" columns="0" objectalignment="topleft">
  <tile id="0">
   <properties><property name="Type" value="Random"/></properties>
   <image width="85" height="85" source="../../build/release/tiles/Random.png"/>
@@ -328,5 +328,9 @@
  <tile id="81">
   <properties><property name="Type" value="Channel_Out"/><property name="Group" value="9"/></properties>
   <image width="85" height="85" source="../../build/release/tiles/Channel_Out9.png"/>
+ </tile>
+ <tile id="82">
+  <properties><property name="Type" value="Backing"/></properties>
+  <image width="85" height="85" source="../../build/release/tiles/Backing.png"/>
  </tile>
 </tileset>

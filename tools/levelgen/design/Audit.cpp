@@ -7,7 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "level/rules/Setup.h"
-#include "levelgen/design/Composer.h"
+#include "levelgen/design/Survey.h"
 #include "playtest/play/Run.h"
 
 namespace qv::levelgen {
@@ -165,14 +165,6 @@ const Promise promises[] = {
     {[](const Opening& o) { return o.has(Random) || playtest::legalSwaps(o.board).size() >= fewestOpeningMoves; }, "there are fewer than three opening moves"},
 };
 
-std::string boardOf(const LevelFile& file) {
-    std::string text = outlineOf(file);
-    for (const auto& [type, status, group, column, row] : file.placements) {
-        if (type != Random && !isFishElement(type)) text += fmt::format(" {},{},{},{}", static_cast<int>(type), status, column, row);
-    }
-    return text;
-}
-
 } // namespace
 
 Auditor::Auditor() {
@@ -198,15 +190,6 @@ std::optional<std::string> Auditor::findFlawWhenTuned(const LevelFile& file) {
     return std::nullopt;
 }
 
-std::string outlineOf(const LevelFile& file) {
-    std::string cells(file.columns * file.rows, '.');
-    for (const Placement& placed : file.placements) {
-        const int side = placed.row < 0 ? 0 : placed.type == FireStack ? 2 : 1;
-        for (int i = 0; i < side * side; ++i) cells[(placed.row + i / side) * file.columns + placed.column + i % side] = '#';
-    }
-    return fmt::format("{} {}", file.columns, cells);
-}
-
 std::vector<std::string> auditCampaign(const std::vector<LevelFile>& levels) {
     Auditor auditor;
     std::vector<std::string> flaws;
@@ -215,7 +198,7 @@ std::vector<std::string> auditCampaign(const std::vector<LevelFile>& levels) {
         const LevelFile& level = levels[i];
         const auto complain = [&](std::string_view flaw) { flaws.push_back(fmt::format("Level {}: {}", i + 1, flaw)); };
         if (const auto flaw = auditor.findFlawWhenTuned(level)) complain(*flaw);
-        if (const auto [first, isNew] = boards.emplace(boardOf(level), i); !isNew)
+        if (const auto [first, isNew] = boards.emplace(layoutOf(level), i); !isNew)
             complain(fmt::format("but for its fish, the board is that of level {}", first->second + 1));
         if (i == 0) continue;
         if (outlineOf(level) == outlineOf(levels[i - 1])) complain("the level before has the same outline");

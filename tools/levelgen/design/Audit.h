@@ -23,9 +23,6 @@ private:
     HeadlessDevice device;
 };
 
-// A text that two levels share when they have the same cells and holes.
-std::string outlineOf(const LevelFile& file);
-
 // What is wrong with the levels as a campaign, each line naming a level.
 std::vector<std::string> auditCampaign(const std::vector<LevelFile>& levels);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "levelgen/design/Sketch.h"
+#include "levelgen/design/Survey.h"
 
 namespace qv::levelgen {
 namespace {
@@ -97,10 +98,6 @@ bool isCrowded(const LevelFile& file) {
 }
 
 } // namespace
-
-int countPlaced(const LevelFile& file, ElementType target) {
-    return static_cast<int>(std::ranges::count(file.placements, target, &Placement::type));
-}
 
 std::vector<const Drawing*> outlinesFor(const Pantry& pantry, const Recipe& recipe, RandomEngine& random) {
     if (recipe.isHandMade()) return {&pantry.boards.at(recipe.board).front()};

@@ -18,7 +18,4 @@ std::vector<const Drawing*> outlinesFor(const Pantry& pantry, const Recipe& reci
 // Nothing when the motifs that were drawn find no room.
 std::optional<Draft> compose(const Pantry& pantry, const Recipe& recipe, const Drawing& outline, RandomEngine& random);
 
-// How many of a target a level starts with.
-int countPlaced(const LevelFile& file, ElementType target);
-
 } // namespace qv::levelgen

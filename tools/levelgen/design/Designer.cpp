@@ -15,7 +15,7 @@ constexpr int tuningsAnOutline = 3; // so that the awkward outlines are not all 
 // Levels grow longer over the first hundred, and differ in length all along.
 int intendedSteps(const Recipe& recipe, RandomEngine& random) {
     if (recipe.isHandMade()) return 16;
-    return 17 + std::min(recipe.number, 100) / 20 + randomInt(random, -1, 7);
+    return 15 + std::min(recipe.number, 100) / 15 + randomInt(random, 0, 8);
 }
 
 Flaw tune(Tuner& tuner, LevelFile& file, bool choosy) {

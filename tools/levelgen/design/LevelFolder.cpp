@@ -4,6 +4,7 @@
 
 #include "engine/formats/Xml.h"
 #include "level/board/LevelNames.h"
+#include "levelgen/design/Survey.h"
 #include "playtest/play/LevelSource.h"
 
 namespace qv::levelgen {
@@ -55,6 +56,12 @@ std::string propertiesOf(const LevelProperties& properties) {
     return text;
 }
 
+std::string backingOf(const LevelFile& file, int gid) {
+    std::vector<int> gids;
+    for (const bool exists : outlineOf(file).cells) gids.push_back(exists ? gid : 0);
+    return fmt::format("{}", fmt::join(gids, ","));
+}
+
 } // namespace
 
 Result<LevelFolder> LevelFolder::open(const std::filesystem::path& path) {
@@ -97,6 +104,8 @@ Flaw LevelFolder::write(int number, const LevelFile& file) const {
 
 // One line for each row of the board, and no attribute that the editor fills in by itself.
 Result<std::string> LevelFolder::toTmx(const LevelFile& file) const {
+    const Tile* backing = tileOf(backingTile, 0);
+    if (!backing) return Failure{fmt::format("{} has no tile {}", tilesetName, backingTile)};
     std::string objects;
     std::optional<int> lastRow;
     for (const auto& [type, group, column, row, side] : objectsOf(file)) {
@@ -111,11 +120,12 @@ Result<std::string> LevelFolder::toTmx(const LevelFile& file) const {
 <properties>
 {3}</properties>
 <tileset firstgid="1" source="{4}"/>
-<objectgroup name="Elements" draworder="index">{5}
+<layer name="Backing" width="{0}" height="{1}" locked="1"><data encoding="csv">{5}</data></layer>
+<objectgroup name="Elements" draworder="index">{6}
 </objectgroup>
 </map>
 )",
-                       file.columns, file.rows, tileSide, propertiesOf(file.properties), tilesetName, objects);
+                       file.columns, file.rows, tileSide, propertiesOf(file.properties), tilesetName, backingOf(file, backing->gid), objects);
 }
 
 } // namespace qv::levelgen

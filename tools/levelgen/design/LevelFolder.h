@@ -15,6 +15,8 @@ public:
         std::string picture; // the file's name
     };
 
+    static constexpr std::string_view backingTile = "Backing"; // shows the cells in the editor; the game ignores it
+
     static Result<LevelFolder> open(const std::filesystem::path& path);
 
     const std::vector<Tile>& tiles() const { return tiles_; }

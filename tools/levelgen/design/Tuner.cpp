@@ -19,7 +19,6 @@ constexpr int unlimitedSteps = 60;
 constexpr int never = unlimitedSteps + 1;
 constexpr int unreachable = 1'000'000;
 constexpr int shortestComposed = 14;
-constexpr int longestComposed = 35;
 constexpr double leastFinished = 0.8; // of the runs with unlimited steps
 constexpr double gentleRate = 0.92;   // from here up a level gets steps to spare
 constexpr int spareSteps = 3;
@@ -51,6 +50,11 @@ int roundScore(double score) {
 
 int fewestWorthAsking(ElementType target) {
     return isFishElement(target) ? 15 : isOneOf(target, ElementType::Venom, ElementType::Numismatics) ? 6 : 2;
+}
+
+// A newcomer gets short levels.
+int longestComposed(const Recipe& recipe) {
+    return std::min(21 + recipe.number / 6, 35);
 }
 
 Failure outOfRange(int steps) {
@@ -88,7 +92,7 @@ Flaw Tuner::setCounts(Draft& draft, int steps) {
     for (const ElementType target : draft.paced) probe.properties.targets.erase(target);
     if (!probe.properties.targets.empty()) {
         const int needed = quantile(movesNeeded(probe, probeRuns), recipe.winRate);
-        if (needed > longestComposed) return outOfRange(needed);
+        if (needed > longestComposed(recipe)) return outOfRange(needed);
         steps = std::clamp(steps, needed, std::max(needed + longestWait, shortestComposed + 1));
     }
 
@@ -110,7 +114,7 @@ Flaw Tuner::setCounts(Draft& draft, int steps) {
 Flaw Tuner::setSteps(LevelFile& file, bool choosy) {
     const auto judge = [&](const std::vector<int>& needed, int leeway) -> Flaw {
         const int steps = quantile(needed, recipe.winRate);
-        if (steps < shortestComposed - leeway || steps > longestComposed + leeway) return outOfRange(steps);
+        if (steps < shortestComposed - leeway || steps > longestComposed(recipe) + leeway) return outOfRange(steps);
         if (shareUpTo(needed, unlimitedSteps) < leastFinished) return Failure{"it too often cannot be finished"};
         return std::nullopt;
     };

@@ -35,7 +35,7 @@ cairo_surface_t* Snapshots::pixelsOf(const Ref<Texture>& texture) {
     cairo_surface_t* surface =
         textures.try_emplace(texture, texture->size().width, texture->size().height).first->second.surface();
     cairo_surface_flush(surface);
-    for (const auto& [left, top, image] : texture->takePatches()) {
+    texture->handOver([&](int left, int top, const Image& image) {
         for (int pixel = 0; pixel < image.width * image.height; ++pixel) {
             const std::uint8_t* rgba = &image.pixels[4 * pixel];
             const std::uint32_t argb = std::uint32_t{rgba[3]} << 24 | rgba[0] << 16 | rgba[1] << 8 | rgba[2];
@@ -43,7 +43,7 @@ cairo_surface_t* Snapshots::pixelsOf(const Ref<Texture>& texture) {
                                4 * (left + pixel % image.width);
             std::memcpy(cairo_image_surface_get_data(surface) + offset, &argb, sizeof argb);
         }
-    }
+    });
     cairo_surface_mark_dirty(surface);
     return surface;
 }

@@ -21,13 +21,12 @@ void addVolcano(Node& tile) {
     tile.setSize({2 * cellSize, 2 * cellSize});
     tile.addCentred(make<GameElement>(FireStack, VolcanoStatus::Body), 1);
     int corner = VolcanoStatus::TopLeft;
-    for (const Vec2 place : {Vec2(0.25f, 0.75f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.25f), Vec2(0.75f, 0.25f)}) {
-        tile.addAtFraction(sprite("play-grid.png"), place);
+    for (const Vec2& place : {Vec2(0.25f, 0.75f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.25f), Vec2(0.75f, 0.25f)}) {
         tile.addAtFraction(make<GameElement>(FireStack, corner++), place, 2);
     }
 }
 
-// A cell has one main piece, so that tile brings the cell's backing with it. Moods are badges on the fish's tile.
+// Moods are badges on the fish's tile.
 void addPiece(Node& tile, const PieceName& piece) {
     switch (piece.type) {
     case FireStack: return addVolcano(tile);
@@ -35,7 +34,6 @@ void addPiece(Node& tile, const PieceName& piece) {
     case ColorfulFish: return addBadge(tile, make<GameElement>(FishYellow, FishStatus::Colourful));
     default: break;
     }
-    if (Placement{piece.type, piece.status}.isMain()) tile.addCentred(sprite("play-grid.png"));
     if (piece.type == Random) {
         tile.addCentred(label("?", 60, Palette::white));
     } else {
@@ -46,6 +44,7 @@ void addPiece(Node& tile, const PieceName& piece) {
 Ref<Node> tileNode(const LevelFolder::Tile& tile) {
     const auto node = make<Node>(Size{cellSize, cellSize});
     if (const PieceName* piece = named(pieceNames(), tile.type)) addPiece(*node, *piece);
+    if (tile.type == LevelFolder::backingTile) node->addCentred(sprite("play-grid.png"));
     if (tile.type == pearlCreatorName) addBadge(*node, make<GameElement>(BlackPearl));
     if (tile.group > 0) node->addAtFraction(label(std::to_string(tile.group), 24, Palette::white), {0.13f, 0.8f});
     return node;
