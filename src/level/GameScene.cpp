@@ -147,7 +147,7 @@ void GameScene::settleBoard() {
     putOutSnailWays(level.board);
 
     if (std::exchange(conveyorPending, false) && runConveyors()) return;
-    wakeEels(level);
+    if (wakeEels(level) && clearCheck({}, true)) return; // a charge thaws a frozen fish, which may then line up
     endMove();
 }
 

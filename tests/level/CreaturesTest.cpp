@@ -120,6 +120,20 @@ TEST_F(Creatures, ASnailFollowsTheLitWayAndIsRebornFromItsEnd) {
     EXPECT_EQ(realized(Snail), 1);
 }
 
+TEST_F(Creatures, AStepLaidUnderAnEndMarkGoesOutLikeAnyOther) {
+    start({"mark b+way+mark1"});
+    useProp(PropsType::Anchor, {1, 0});
+    EXPECT_EQ(realized(Snail), 1);
+}
+
+TEST_F(Creatures, AnEelLeavesNoRunStandingAmongTheFishThatItCharges) {
+    start({".   . r r^      r",
+           "eel . . b+house ."});
+    useProp(PropsType::Anchor, {0, 0});
+    EXPECT_FALSE(block({3, 1}).holdsFish(FishStatus::Frozen));
+    EXPECT_FALSE(block({3, 1}).holdsFish(FishStatus::Electrified)) << "the run should have spent its charge";
+}
+
 TEST_F(Creatures, ASnailNeverStopsOnOrDeletesAnother) {
     start({"mark snail+way b+mark1"});
     useProp(PropsType::Anchor, {2, 0});

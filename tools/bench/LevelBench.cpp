@@ -14,7 +14,7 @@ void headlessLevel(benchmark::State& state) {
     for (auto _ : state) frames += playtest::play(*trial, playtest::greedyBot, ++seed).frames;
     state.counters["times_real_time"] = {frames * HeadlessDevice::frameSeconds, benchmark::Counter::kIsRate};
 }
-BENCHMARK(headlessLevel)->Name("level/headless run")->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(headlessLevel)->Name("level/headless run")->Arg(4)->Arg(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "engine/core/Assets.h"
+#include "foundation/ui/Toast.h"
 #include "playtest/play/RestChecks.h"
 
 namespace qv::playtest {
@@ -43,6 +44,7 @@ void Session::start(const Trial& trial, std::uint64_t seed) {
 }
 
 bool Session::swipe(Swap swap) {
+    while (CommonUtils::isMsgShowing()) step(); // it would take the swipe for itself
     const int stepsBefore = level().steps;
     device.swipe(level().worldPosition(swap.from), level().worldPosition(swap.to));
     ++frames;

@@ -45,9 +45,11 @@ void electrifyAround(Board& board, int cell) {
 }
 
 // A belt may have carried an eel away from its house, so they are looked for everywhere.
-void wakeEels(Level& level) {
+bool wakeEels(Level& level) {
     for (const int cell : level.board.cellsHolding(ElectricEel)) level.board[cell].element->dropStandIn();
-    for (const int house : std::exchange(level.eelCells, {})) electrifyAround(level.board, house);
+    const Cells houses = std::exchange(level.eelCells, {});
+    for (const int house : houses) electrifyAround(level.board, house);
+    return !houses.empty();
 }
 
 } // namespace qv

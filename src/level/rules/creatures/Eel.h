@@ -12,6 +12,7 @@ void breakEelHouse(Level& level, int cell);
 void electrifyAround(Board& board, int cell);
 
 // At the end of a move the eels that moved come out of hiding, and charge the fish around their new houses.
-void wakeEels(Level& level);
+// False when none moved.
+bool wakeEels(Level& level);
 
 } // namespace qv

@@ -106,7 +106,8 @@ bool moveSnails(Level& level) {
 void putOutSnailWays(Board& board) {
     for (const Cells& way : board.snailWays) {
         for (const int cell : way) {
-            if (auto* step = board[cell].layer(SnailWay, SnailWayStatus::Lit))
+            // A mark brings a step of its own, so a cell can have two.
+            while (auto* step = board[cell].layer(SnailWay, SnailWayStatus::Lit))
                 step->setElementStatus(SnailWayStatus::Plain);
         }
     }
