@@ -27,7 +27,8 @@ Flaw rewrite(const Options& options, const LevelFolder& levels, const Plan& plan
              const std::function<Result<LevelFile>(const Recipe&)>& work) {
     const auto range = playtest::parseLevelRange(options.range);
     if (!range) return range.failure();
-    if (range->last > std::ssize(plan.recipes)) return Failure{fmt::format("the plan ends at level {}", plan.recipes.size())};
+    if (range->last > std::ssize(plan.recipes))
+        return Failure{fmt::format("the plan ends at level {}", plan.recipes.size())};
 
     int failures = 0;
     playtest::runJobs(range->last - range->first + 1, options.jobs, [&](int job) -> playtest::Report {

@@ -40,9 +40,11 @@ TEST(Campaign, EveryKindTargetAndBoosterHasItsShare) {
         EXPECT_GE(uses([&](auto& level) { return countPlaced(level, piece.type) > 0; }), fewestUses) << piece.name;
     }
     for (const auto& target : targetNames())
-        EXPECT_GE(uses([&](auto& level) { return level.properties.targets.contains(target.type); }), fewestUses) << target.name;
+        EXPECT_GE(uses([&](auto& level) { return level.properties.targets.contains(target.type); }), fewestUses)
+            << target.name;
     for (const auto& booster : boosterNames())
-        EXPECT_GE(uses([&](auto& level) { return level.properties.recommended == booster.type; }), fewestUses) << booster.name;
+        EXPECT_GE(uses([&](auto& level) { return level.properties.recommended == booster.type; }), fewestUses)
+            << booster.name;
 }
 
 TEST(Campaign, SomethingNewComesEveryFewLevelsUntilAllIsMet) {

@@ -19,7 +19,7 @@ using enum GEOrientation;
 constexpr int longestSide = 9;
 constexpr std::size_t mostTargets = 4;
 constexpr std::size_t fewestOpeningMoves = 3;
-constexpr int butterflyHeadroom = 4;    // rows above it
+constexpr int butterflyHeadroom = 4; // rows above it
 constexpr double closestStars = 0.8; // of one star's score to the next
 
 struct Opening {
@@ -63,7 +63,8 @@ bool canBeRefilled(const Opening& opening) {
         if (block.layer(Channel, ChannelType::In)) continue;
         for (const int across : {-1, 0, 1}) feed(empty.cellAt(block.col + across, block.row - 1), false);
     }
-    return !opening.anyCell([&](const Block& block) { return block.exists && !isRooted(block) && !contains(fed, block.index); });
+    return !opening.anyCell(
+        [&](const Block& block) { return block.exists && !isRooted(block) && !contains(fed, block.index); });
 }
 
 bool hasSoundChannels(const Opening& opening) {
@@ -95,7 +96,8 @@ bool runApart(const Board& board, const std::vector<Cells>& paths, ElementType l
     for (const Cells& path : paths) {
         length += path.size();
         for (const int cell : path) {
-            const auto touching = std::ranges::count_if(board.sides(cell), [&](int side) { return board[side].layer(layer); });
+            const auto touching =
+                std::ranges::count_if(board.sides(cell), [&](int side) { return board[side].layer(layer); });
             if (path.size() < 2 || touching != (isOneOf(cell, path.front(), path.back()) ? 1 : 2)) return false;
         }
     }
@@ -124,7 +126,8 @@ bool keepsComing(const Opening& opening, ElementType target) {
 
 bool hasEnoughForTargets(const Opening& opening) {
     return std::ranges::all_of(opening.file.properties.targets, [&](const auto& target) {
-        return keepsComing(opening, target.first) || countPlaced(opening.file, target.first) >= std::max(target.second, 1);
+        return keepsComing(opening, target.first) ||
+               countPlaced(opening.file, target.first) >= std::max(target.second, 1);
     });
 }
 
@@ -137,8 +140,8 @@ bool boosterHasWork(const Opening& opening) {
         {PropsType::Sucker, Venom},           {PropsType::Weeder, Snail}};
     const auto booster = opening.file.properties.recommended;
     if (booster == PropsType::Psychedelic) return opening.level.targets.contains(FishWhite);
-    return !booster ||
-           std::ranges::any_of(actsOn, [&](const auto& use) { return use.first == booster && opening.has(use.second); });
+    return !booster || std::ranges::any_of(
+                           actsOn, [&](const auto& use) { return use.first == booster && opening.has(use.second); });
 }
 
 struct Promise {
@@ -147,22 +150,28 @@ struct Promise {
 };
 
 const Promise promises[] = {
-    {[](const Opening& o) { return std::max(o.file.columns, o.file.rows) <= longestSide; }, "the board is larger than 9 x 9"},
-    {[](const Opening& o) { return !o.level.targets.empty() && o.level.targets.size() <= mostTargets; }, "there are not 1 to 4 targets"},
+    {[](const Opening& o) { return std::max(o.file.columns, o.file.rows) <= longestSide; },
+     "the board is larger than 9 x 9"},
+    {[](const Opening& o) { return !o.level.targets.empty() && o.level.targets.size() <= mostTargets; },
+     "there are not 1 to 4 targets"},
     {[](const Opening& o) { return o.level.spawn.randomFishTypes.size() >= 4; }, "fewer than four colours spawn"},
-    {[](const Opening& o) { return o.has(Random) || findGroups(o.board).empty(); }, "a run stands on the opening board"},
+    {[](const Opening& o) { return o.has(Random) || findGroups(o.board).empty(); },
+     "a run stands on the opening board"},
     {hasSoundChannels, "a portal lacks an end, has one twice, or has a cell under its entrance"},
     {canBeRefilled, "a cell cannot be refilled"},
     {pearlsReachTheBottom, "a pearl can be trapped"},
     {hasSoundPaths, "a belt or a snail way is broken or touches another"},
     {keepsThingsApart, "things share a cell that must not"},
     {[](const Opening& o) {
-         return !o.anyCell([&](const Block& block) { return block.holds(Butterfly) && block.row + butterflyHeadroom >= o.file.rows; });
+         return !o.anyCell([&](const Block& block) {
+             return block.holds(Butterfly) && block.row + butterflyHeadroom >= o.file.rows;
+         });
      },
      "a butterfly starts too near the top"},
     {hasEnoughForTargets, "a target asks for more than there is"},
     {boosterHasWork, "the recommended booster has nothing to act on"},
-    {[](const Opening& o) { return o.has(Random) || playtest::legalSwaps(o.board).size() >= fewestOpeningMoves; }, "there are fewer than three opening moves"},
+    {[](const Opening& o) { return o.has(Random) || playtest::legalSwaps(o.board).size() >= fewestOpeningMoves; },
+     "there are fewer than three opening moves"},
 };
 
 } // namespace
@@ -202,7 +211,8 @@ std::vector<std::string> auditCampaign(const std::vector<LevelFile>& levels) {
             complain(fmt::format("but for its fish, the board is that of level {}", first->second + 1));
         if (i == 0) continue;
         if (outlineOf(level) == outlineOf(levels[i - 1])) complain("the level before has the same outline");
-        if (std::ranges::equal(std::views::keys(level.properties.targets), std::views::keys(levels[i - 1].properties.targets)))
+        if (std::ranges::equal(std::views::keys(level.properties.targets),
+                               std::views::keys(levels[i - 1].properties.targets)))
             complain("the level before has the same targets");
     }
     return flaws;

@@ -57,8 +57,9 @@ int colourCount(const LevelFile& file, RandomEngine& random) {
 std::vector<ElementType> chooseColours(const LevelFile& file, int count, RandomEngine& random) {
     std::vector colours{FishRed, FishGreen, FishBlue, FishYellow, FishPurple, FishWhite};
     std::ranges::shuffle(colours, random);
-    const auto others = std::ranges::stable_partition(
-        colours, [&](ElementType fish) { return file.properties.targets.contains(fish) || countPlaced(file, fish) > 0; });
+    const auto others = std::ranges::stable_partition(colours, [&](ElementType fish) {
+        return file.properties.targets.contains(fish) || countPlaced(file, fish) > 0;
+    });
     colours.erase(std::max(others.begin(), colours.begin() + count), colours.end());
     return colours;
 }
@@ -85,7 +86,8 @@ bool dealFish(LevelFile& file, std::vector<ElementType> colours, RandomEngine& r
         std::ranges::shuffle(colours, random);
         if (const auto twin = fish.find({file.columns - 1 - column, row}); twin != fish.end())
             std::ranges::stable_partition(colours, [&](ElementType colour) { return colour == *twin->second; });
-        const auto colour = std::ranges::find_if(colours, [&](ElementType tried) { return !linesUp(column, row, tried); });
+        const auto colour =
+            std::ranges::find_if(colours, [&](ElementType tried) { return !linesUp(column, row, tried); });
         if (colour == colours.end()) return false;
         *type = *colour;
     }

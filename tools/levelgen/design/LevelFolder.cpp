@@ -78,8 +78,8 @@ Result<LevelFolder> LevelFolder::open(const std::filesystem::path& path) {
             return tile.child("properties").find_child_by_attribute("name", name).attribute("value");
         };
         const std::filesystem::path picture = tile.child("image").attribute("source").value();
-        folder.tiles_.push_back(
-            {tile.attribute("id").as_int() + 1, property("Type").value(), property("Group").as_int(), picture.filename()});
+        folder.tiles_.push_back({tile.attribute("id").as_int() + 1, property("Type").value(),
+                                 property("Group").as_int(), picture.filename()});
     }
     return folder;
 }
@@ -89,7 +89,8 @@ std::filesystem::path LevelFolder::pathOf(int number) const {
 }
 
 const LevelFolder::Tile* LevelFolder::tileOf(std::string_view type, int group) const {
-    const auto found = std::ranges::find_if(tiles_, [&](const Tile& tile) { return tile.type == type && tile.group == group; });
+    const auto found =
+        std::ranges::find_if(tiles_, [&](const Tile& tile) { return tile.type == type && tile.group == group; });
     return found == tiles_.end() ? nullptr : &*found;
 }
 
@@ -125,7 +126,8 @@ Result<std::string> LevelFolder::toTmx(const LevelFile& file) const {
 </objectgroup>
 </map>
 )",
-                       file.columns, file.rows, tileSide, propertiesOf(file.properties), tilesetName, backingOf(file, backing->gid), objects);
+                       file.columns, file.rows, tileSide, propertiesOf(file.properties), tilesetName,
+                       backingOf(file, backing->gid), objects);
 }
 
 } // namespace qv::levelgen

@@ -78,7 +78,8 @@ bool Sketch::lay(const Drawing& motif, const Ingredient& ingredient, RandomEngin
     return true;
 }
 
-Sketch::Marks Sketch::marksOf(const Drawing& motif, const Ingredient& ingredient, int left, int top, bool paired) const {
+Sketch::Marks Sketch::marksOf(const Drawing& motif, const Ingredient& ingredient, int left, int top,
+                              bool paired) const {
     Marks marks;
     for (int y = 0; y < motif.height(); ++y) {
         for (int x = 0; x < motif.width(); ++x) {
@@ -166,7 +167,9 @@ void Sketch::placePearlGates(LevelFile& file) const {
             file.placements.push_back({BlackPearlCollector, 0, 0, x, -1});
         if (!exists(x, 0) || std::islower(at(x, 0).outline)) continue;
         refilled.push_back(x);
-        const auto isPearlBelow = [x](const Placement& placed) { return placed.type == BlackPearl && placed.column == x; };
+        const auto isPearlBelow = [x](const Placement& placed) {
+            return placed.type == BlackPearl && placed.column == x;
+        };
         if (std::ranges::any_of(file.placements, isPearlBelow)) file.blackPearlCreatorColumns.push_back(x);
     }
     if (file.blackPearlCreatorColumns.empty()) file.blackPearlCreatorColumns = refilled;

@@ -34,7 +34,8 @@ int quantile(std::vector<int> values, double share) {
 }
 
 double shareUpTo(const std::vector<int>& values, int limit) {
-    return std::ranges::count_if(values, [=](int value) { return value <= limit; }) / static_cast<double>(values.size());
+    return std::ranges::count_if(values, [=](int value) { return value <= limit; }) /
+           static_cast<double>(values.size());
 }
 
 int roundCount(int count) {
@@ -101,7 +102,8 @@ Flaw Tuner::setCounts(Draft& draft, int steps) {
     std::map<ElementType, std::vector<int>> gathered;
     for (int run = 0; run < probeRuns; ++run) {
         play(probe, false);
-        for (const ElementType target : draft.paced) gathered[target].push_back(session.level().targets.at(target).realized);
+        for (const ElementType target : draft.paced)
+            gathered[target].push_back(session.level().targets.at(target).realized);
     }
     for (const auto& [target, counts] : gathered) {
         const int count = roundCount(quantile(counts, (1 - recipe.winRate) / draft.paced.size()));

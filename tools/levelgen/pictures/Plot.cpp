@@ -50,8 +50,9 @@ Result<std::string> plotDifficulty(const Plan& plan, std::istream& tallies) {
 
     std::string axes;
     for (int percent = 0; percent <= 100; percent += 25) {
-        axes += fmt::format("<path d=\"M{0} {1}h{2}\" stroke=\"#ddd\"/><text x=\"{3}\" y=\"{1}\" dy=\"4\">{4} %</text>\n",
-                            plotLeft, y(percent / 100.0), plotWidth, plotLeft / 2, percent);
+        axes +=
+            fmt::format("<path d=\"M{0} {1}h{2}\" stroke=\"#ddd\"/><text x=\"{3}\" y=\"{1}\" dy=\"4\">{4} %</text>\n",
+                        plotLeft, y(percent / 100.0), plotWidth, plotLeft / 2, percent);
     }
     for (int level = 50; level <= levels; level += 50)
         axes += fmt::format("<text x=\"{}\" y=\"{}\">{}</text>\n", x(level), y(0) + 18, level);
@@ -64,7 +65,8 @@ Result<std::string> plotDifficulty(const Plan& plan, std::istream& tallies) {
         (byHand ? handMade : composed) += fmt::format("M{} {}h0", x(level), y(rate));
         mean += fmt::format("{},{} ", x(level), y(meanAround(*rates, level)));
     }
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="950" height="350" font-family="sans-serif" font-size="12" text-anchor="middle">
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="950" height="350" font-family="sans-serif" font-size="12" text-anchor="middle">
 <rect width="950" height="350" fill="#fff"/>
 <text x="490" y="18" font-size="14">Games won by the greedy bot, level by level (orange: hand-made boards; line: mean of {} levels)</text>
 {}<path d="{}" stroke="#7db8dd" stroke-width="4" stroke-linecap="round"/>
@@ -72,7 +74,7 @@ Result<std::string> plotDifficulty(const Plan& plan, std::istream& tallies) {
 <polyline points="{}" fill="none" stroke="#14476b" stroke-width="2"/>
 </svg>
 )",
-                       2 * smoothing + 1, axes, composed, handMade, mean);
+        2 * smoothing + 1, axes, composed, handMade, mean);
 }
 
 } // namespace qv::levelgen

@@ -102,7 +102,8 @@ Result<Plan> readPlan(const std::filesystem::path& folder) {
     Curve curve;
     const auto path = folder / "plan.txt";
     const Flaw flaw = forEachLine(path, [&](const TextLine& line) {
-        return isOneOf(line.words.front(), "wins", "rhythm", "gentle") ? readCurve(line, curve) : readRecipes(line, plan);
+        return isOneOf(line.words.front(), "wins", "rhythm", "gentle") ? readCurve(line, curve)
+                                                                       : readRecipes(line, plan);
     });
     if (flaw) return *flaw;
     if (curve.wins.empty()) return Failure{path.string() + ": the line \"wins\" is missing"};
