@@ -143,7 +143,7 @@ void GameTest::failWritesFrom(int changesToGo) {
 void GameTest::expectNoRawText() const {
     const auto* typed = find<EditBox>();
     for (const auto& text : visibleTexts()) {
-        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("%l?[ds]")));
+        EXPECT_EQ(text.find('%'), text.npos) << "a placeholder is left in " << text;
         if (!looksLikeKey(text) || text == Player::getIDCode() || (typed && text == typed->text())) continue;
         const auto isIt = [&](const auto& entry) { return entry.second.asString() == text; };
         EXPECT_TRUE(std::ranges::any_of(stringTable, isIt)) << "the key " << text << " is on the screen";
