@@ -118,8 +118,9 @@ void LevelSelectedLayer::teach() {
 }
 
 void LevelSelectedLayer::showBoostersCourse() {
-    const auto page =
-        add(Shades::withSquareHoles({Rect::around(boostersBox->worldPosition(), boostersBox->size())}), overlayZ);
+    Rect hole = Rect::around(boostersBox->worldPosition(), boostersBox->size());
+    hole.height += 30; // the title plate stands out above the box
+    const auto page = add(Shades::withSquareHoles({hole}), overlayZ);
     addCourseMessage(*page, localized("Course_23"), true);
     Shades::closeOnTap(*page, [this] {
         CourseUtils::setOver(CourseIdx::Boosters);
