@@ -85,8 +85,9 @@ void buildMap(benchmark::State& state) {
     }
 }
 
+// The CPU time includes the threads of a software rasteriser, and so holds steadier on a busy machine.
 void atBothEnds(benchmark::internal::Benchmark* bench) {
-    bench->Arg(1)->Arg(616)->UseRealTime()->Unit(benchmark::kMillisecond);
+    bench->Arg(1)->Arg(616)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(mapFrame<OffScreenGame>)->Name("map/frame at level")->Apply(atBothEnds);
 BENCHMARK(buildMap<OffScreenGame>)->Name("map/build at level")->Apply(atBothEnds);
