@@ -199,8 +199,8 @@ bool Monkey::makeMove() {
         throw Fault(fmt::format("level {}: {}", level.index + 1, *fault));
 
     const Page* page = scene->tutorial.currentPage();
-    const Swap swap = page && page->shows == Page::Shows::Swipe ? Swap{page->cells[0], page->cells[1]}
-                                                                : bot(level, dice.random);
+    const Swap swap =
+        page && page->shows == Page::Shows::Swipe ? Swap{page->cells[0], page->cells[1]} : bot(level, dice.random);
     swipe(level.worldPosition(swap.from), level.worldPosition(swap.to));
     ++tally.deeds["moves"];
     return true;
@@ -247,8 +247,9 @@ void Monkey::findWayHome() {
     for (int taps = 0; !isAtHome(); ++taps) {
         if (taps > patienceInTaps) throw Fault(fmt::format("no way out of: {}", fmt::join(test::visibleTexts(), "|")));
         const GameScene* scene = runningLevel();
-        if (!scene || !scene->tutorial.isShowing() || !makeMove()) tapSomething();
-        if (taps % 8 == 7) tapAnywhere();
+        if (scene && scene->tutorial.isShowing()) makeMove();
+        const Node* exit = dice.oneIn(4) ? nullptr : obviousExit();
+        tap(exit ? test::worldCentre(*exit) : dice.oneIn(4) ? anywhere() : somewherePromising());
         wait(0.5f);
     }
 }

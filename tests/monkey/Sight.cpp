@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "foundation/text/LocalLanguage.h"
 #include "level/GameScene.h"
 #include "screens/map/MenuScene.h"
 #include "support/Screen.h"
@@ -39,6 +40,14 @@ std::vector<Vec2> placesWorthTouching() {
         if (const Vec2 place = test::worldCentre(*node); window.contains(place)) places.push_back(place);
     }
     return places;
+}
+
+const Node* obviousExit() {
+    if (const Node* quit = test::findText(localized("Quit"))) return quit;
+    if (const Node* close = test::findPicture("common-close.png")) return close;
+    if (!runningLevel()) return nullptr;
+    const Node* confirm = test::findText(localized("Confirm"));
+    return confirm ? confirm : test::findPicture("play-pause.png");
 }
 
 GameScene* runningLevel() {

@@ -6,13 +6,17 @@
 
 namespace qv {
 class GameScene;
-}
+class Node;
+} // namespace qv
 
 // What the monkey makes of the running scene.
 namespace qv::monkey {
 
 // The centres of all that listens to touches, from the front to the first thing that swallows every one.
 std::vector<Vec2> placesWorthTouching();
+
+// A button that looks as if it led towards the map, or null. It may be covered.
+const Node* obviousExit();
 
 GameScene* runningLevel();
 // Whether no dialog lies over the level's board. A tutorial page may.

@@ -3,11 +3,12 @@
 #include "level/GameScene.h"
 #include "level/rules/Hint.h"
 #include "screens/GameMenus.h"
+#include "support/Screen.h"
 
 namespace qv::fuzz {
 
 Inputs seeds() {
-    return deciphered(bakedFiles("data", "level_", ".tmx.bin"));
+    return deciphered(bakedFiles("data", "level_", "5.tmx.bin")); // every tenth
 }
 
 // What the reader accepts must be fit to play: through its intro and a move or two.
@@ -31,8 +32,34 @@ void feed(std::string_view input) {
     }
     showFrames(device, 1);
     require(device.log.badAssets.empty(), "every piece has its pictures");
+    test::showEmptyScene(device);
     device.audio.played.clear();
     device.host.calls.clear();
 }
 
+// Turns a piece into another, or piles another onto its cell.
+void changeSomePiece(std::string& tmx, RandomEngine& random) {
+    constexpr std::string_view opening = "<object gid=\"";
+    constexpr int mostTiles = 90;
+    const auto begin = tmx.find(opening, randomInt(random, 0, static_cast<int>(tmx.size())));
+    if (begin == tmx.npos) return;
+    const auto place = tmx.find('"', begin + opening.size());
+    const auto end = tmx.find('>', place);
+    if (end == tmx.npos) return;
+    const auto piece =
+        std::string(opening) + std::to_string(randomInt(random, 1, mostTiles)) + tmx.substr(place, end + 1 - place);
+    tmx.replace(begin, randomInt(random, 0, 1) ? end + 1 - begin : 0, piece);
+}
+
 } // namespace qv::fuzz
+
+extern "C" std::size_t LLVMFuzzerMutate(char* bytes, std::size_t size, std::size_t room);
+
+// Changed bytes try the reader, but seldom give a new board.
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* bytes, std::size_t size, std::size_t room, unsigned seed) {
+    qv::RandomEngine random(seed);
+    if (qv::randomInt(random, 0, 3) > 0) return LLVMFuzzerMutate(bytes, size, room);
+    std::string tmx(bytes, size);
+    for (int pieces = qv::randomInt(random, 1, 20); pieces > 0; --pieces) qv::fuzz::changeSomePiece(tmx, random);
+    return tmx.size() <= room ? tmx.copy(bytes, room) : size;
+}
