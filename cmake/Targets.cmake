@@ -28,7 +28,9 @@ if(QV_SANITIZERS)
     add_compile_options(-fsanitize=${QV_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QV_SANITIZERS})
     add_library(qv_sanitized INTERFACE)
-    target_sources(qv_sanitized INTERFACE ${PROJECT_SOURCE_DIR}/cmake/KnownLeaks.cpp)
+    # Into programs and shared libraries only: a static library would carry a second copy into them.
+    target_sources(qv_sanitized INTERFACE
+        $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,STATIC_LIBRARY>>:${PROJECT_SOURCE_DIR}/cmake/KnownLeaks.cpp>)
     link_libraries(qv_sanitized)
 endif()
 
