@@ -1,6 +1,7 @@
-// Linked into every sanitized program. Fontconfig never frees parts of its configuration.
+// Linked into every sanitized program. Fontconfig never frees parts of its configuration, and the D-Bus library that
+// SDL opens keeps a message buffer to the end.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 // The graphics driver stays loaded, or all that its globals still point to would count as leaked.
