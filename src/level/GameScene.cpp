@@ -34,7 +34,6 @@ namespace qv {
 namespace {
 
 constexpr std::string_view hintTimer = "AutoTips";
-constexpr std::string_view butterflyTimer = "ProtectButterflyFailed";
 constexpr float hintSeconds = 5;
 constexpr int mostReshuffles = 20;
 
@@ -153,11 +152,8 @@ void GameScene::settleBoard() {
 
 bool GameScene::runTurnEnd() {
     const TurnEnd turn = endTurn(level);
-    // Winning with this very move keeps the scene busy for good, and so saves the butterfly.
-    if (const Piece butterfly = turn.caughtButterfly) {
-        when(
-            butterflyTimer, [this] { return !busy; }, [this, butterfly] { loseButterfly(butterfly); });
-    }
+    // Winning with this very move goes on to bonus time instead of the idle step, and so saves the butterfly.
+    if (turn.caughtButterfly) caughtButterfly = turn.caughtButterfly;
     return turn.moved;
 }
 
@@ -190,6 +186,8 @@ void GameScene::autoTipsCheck() {
     fruitlessReshuffles = 0;
 
     reportCombo(level);
+    // The move has ended: the butterfly is lost before input could open for another one.
+    if (caughtButterfly) return loseButterfly(std::exchange(caughtButterfly, nullptr));
     if (tutorial.teach()) {
         every(hintTimer, hintSeconds, [this, cells = hint->hintCells] {
             if (!busy) effects::blinkHint(level, cells);
@@ -225,7 +223,7 @@ void GameScene::bonusTime() {
 }
 
 bool GameScene::isButterflyCaught() const {
-    return hasTimer(butterflyTimer);
+    return caughtButterfly != nullptr;
 }
 
 void GameScene::loseButterfly(const Piece& butterfly) {

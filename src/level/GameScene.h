@@ -86,6 +86,7 @@ private:
     bool turnEndPending = false;
     bool conveyorPending = false;
     int fruitlessReshuffles = 0;
+    Piece caughtButterfly; // one that reached the top row in this move
     Ref<Node> stepOverLayer;
 };
 

@@ -181,6 +181,19 @@ TEST_F(Creatures, AButterflyAtTheTopLosesTheLevelWithoutAnOfferOfSteps) {
     move({5, 0}, {4, 0});
     EXPECT_EQ(game->outcome(), GameScene::Outcome::Won) << "winning with the same move comes first";
 }
+
+TEST_F(Creatures, NoTouchCanStartAMoveBeforeTheButterflyIsLost) {
+    spareMove = false;
+    file.properties.steps = 5;
+    start({"fly . r r g r . b* y*"});
+    swipe({5, 0}, {4, 0});
+    for (int frame = 0; frame < 600 && !find<GameFailedLayer>(); ++frame) {
+        ASSERT_TRUE(game->isBusy()) << "input opened in frame " << frame;
+        device.step();
+    }
+    EXPECT_TRUE(find<GameFailedLayer>());
+    EXPECT_EQ(level().steps, 4);
+}
 // clang-format on
 
 } // namespace

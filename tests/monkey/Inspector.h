@@ -2,6 +2,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
 
 #include "engine/nodes/Node.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -30,6 +31,8 @@ private:
 
     HeadlessDevice& device;
     std::set<std::weak_ptr<Node>, std::owner_less<>> seen;
+    // A server that talks nonsense may give any text as the player's code, and a screen may still show an older one.
+    std::set<std::string> idCodes;
 };
 
 } // namespace qv::monkey
