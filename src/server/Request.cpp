@@ -34,10 +34,11 @@ Request::Request(std::string_view body) {
     if (body.size() > maxBodySize) throw BadRequest("the body is too large");
     if (!body.starts_with(bodyPrefix)) throw BadRequest("the body does not begin with \"data=\"");
 
-    // The iterative parser needs no stack, however deep the nesting.
+    // The iterative parser needs no stack, however deep the nesting. It is given the length, for the check of the
+    // encoding reads the rest of a character that the text cuts short, beyond a terminating zero.
     rapidjson::Document json;
-    json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
-        CommonUtils::decrypt(body.substr(bodyPrefix.size())).c_str());
+    const std::string text = CommonUtils::decrypt(body.substr(bodyPrefix.size()));
+    json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (json.HasParseError() || !json.IsObject()) throw BadRequest("the data is not an encrypted JSON object");
 
     for (const auto& [name, value] : json.GetObject()) {

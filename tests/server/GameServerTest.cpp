@@ -150,6 +150,7 @@ TEST_F(GameServerTest, RefusesBadInputAndChangesNothing) {
         {"syncPassed", bodyOf(resultsJson("a", "1|", "5|", "4|"))},
         {"loadRank", bodyOf(R"({"did":"a"})")},
         {"acceptInvitation", bodyOf(R"({"me":"NOBODY","code":"NOBODY"})")},
+        {"acceptInvitation", bodyOf("{\"me\":\"invite7\xf3:")}, // ends within a character
         {"dropTables", bodyOf(R"({"did":"a"})")},
     };
     for (const auto& [name, body] : cases) {
