@@ -1,9 +1,11 @@
+#include <array>
 #include <set>
 
 #include "data/Events.h"
 #include "data/progress/AchievementInfo.h"
 #include "data/progress/TaskInfo.h"
 #include "data/props/PropsInfo.h"
+#include "data/rewards/Rewards.h"
 #include "foundation/host/Device.h"
 #include "foundation/store/StoredValue.h"
 #include "support/InterfaceTest.h"
@@ -120,15 +122,57 @@ TEST_F(Achievements, TiersAreClaimedInOrderOnceEachAndOnlyWhenSaved) {
 }
 
 TEST_F(Achievements, HaveTheirThresholdsAndRewards) {
-    const int firstConditions[] = {5, 20, 20, 10, 10, 10, 50, 50, 50, 5, 5, 5, 5, 2, 2, 2, 10, 10, 10, 10, 5, 10};
-    const int lastRewards[] = {15, 15, 15, 30, 30, 30, 10, 10, 10, 10, 10, 10, 10, 15, 15, 15, 10, 10, 10, 10, 10, 10};
-    for (int kind = 1; kind <= AchievementInfo::kinds; ++kind) {
+    using Tiers = std::array<int, 3>;
+    constexpr Tiers fair = {1, 5, 15}, rich = {2, 10, 30}, modest = {1, 3, 10};
+    const std::pair<Tiers, Tiers> rows[] = {
+        {{5, 50, 500}, fair},      {{20, 200, 2000}, fair},   {{20, 200, 2000}, fair},   {{10, 100, 1000}, rich},
+        {{10, 100, 1000}, rich},   {{10, 100, 1000}, rich},   {{50, 500, 5000}, modest}, {{50, 500, 5000}, modest},
+        {{50, 500, 5000}, modest}, {{5, 50, 500}, modest},    {{5, 50, 500}, modest},    {{5, 50, 500}, modest},
+        {{5, 50, 500}, modest},    {{2, 20, 100}, fair},      {{2, 20, 100}, fair},      {{2, 20, 100}, fair},
+        {{10, 100, 1000}, modest}, {{10, 100, 1000}, modest}, {{10, 100, 1000}, modest}, {{10, 100, 1000}, modest},
+        {{5, 50, 500}, modest},    {{10, 100, 1000}, modest}, {{5, 50, 500}, fair}, // any other kind
+    };
+    for (int kind = 1; kind <= std::ssize(rows); ++kind) {
         SCOPED_TRACE(kind);
         const AchievementType type{kind};
-        EXPECT_EQ(AchievementInfo::getCondition(type, AchievementLevel::First), firstConditions[kind - 1]);
-        EXPECT_EQ(AchievementInfo::getReward(type, AchievementInfo::getAchievementLevel(3)), lastRewards[kind - 1]);
+        const auto& [conditions, diamonds] = rows[kind - 1];
+        for (int claimed = 0; claimed < 3; ++claimed) {
+            const auto tier = AchievementInfo::getAchievementLevel(claimed);
+            EXPECT_EQ(AchievementInfo::getCondition(type, tier), conditions[claimed]);
+            EXPECT_EQ(AchievementInfo::getReward(type, tier), diamonds[claimed]);
+        }
+        if (kind > AchievementInfo::kinds) continue;
         EXPECT_THAT(AchievementInfo::getIntro(type, AchievementLevel::Second),
-                    testing::HasSubstr(std::to_string(10 * firstConditions[kind - 1])));
+                    testing::HasSubstr(std::to_string(conditions[1])));
+    }
+}
+
+TEST_F(Tasks, HaveTheirConditionsPaymentsAndPictures) {
+    const std::tuple<DailyTaskType, int, int, const char*> rows[] = {
+        {Rate, 1, 5, "window-task-rate.png"},
+        {FinishAll, 2, 0, "window-x-box.png"}, // the other tasks of the set
+        {WinNewLevels, 3, 3, "window-task-level.png"},
+        {UseProps, 1, 5, "window-task-props.png"},
+        {ThreeStars, 3, 5, "window-task-perfect.png"},
+        {Invite, 1, 5, "window-task-invite.png"},
+        {Share, 1, 3, "window-task-share.png"},
+        {CollectRed, 100, 2, "target-r.png"},
+        {CollectYellow, 100, 2, "target-y.png"},
+        {CollectBlue, 100, 2, "target-b.png"},
+        {CollectGreen, 100, 2, "target-g.png"},
+        {CollectWhite, 100, 2, "target-w.png"},
+        {CollectPurple, 100, 2, "target-p.png"},
+        {MakeMagic, 2, 7, "window-task-effects.png"},
+        {MakeLine, 6, 5, "window-task-effects.png"},
+        {MakeBomb, 3, 5, "window-task-effects.png"},
+        {MakeCombo, 3, 5, "window-task-effects.png"},
+        {DailyTaskType{17}, 0, 0, ""},
+    };
+    for (const auto& [type, condition, diamonds, picture] : rows) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_EQ(TaskInfo::getDailyTaskConditions(type), condition);
+        EXPECT_EQ(Rewards::dailyTaskRewardCoins(type), diamonds);
+        EXPECT_EQ(TaskInfo::getDailyTaskSpriteName(type), picture);
     }
 }
 

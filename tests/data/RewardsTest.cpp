@@ -13,12 +13,44 @@ using RewardTables = test::InterfaceTest;
 using Invitations = test::InterfaceTest;
 
 TEST_F(RewardTables, StarRewardsCycleAndGrow) {
-    const std::tuple<int, int, RewardBundle> rewards[] = {
-        {0, 30, {{LifePrimary, 1}}}, {1, 66, {{Anchor, 1}}}, {5, 270, {{Shuffle, 1}}}, {12, 858, {{LifePrimary, 3}}}};
+    const std::tuple<int, int, RewardBundle> rewards[] = {{0, 30, {{LifePrimary, 1}}},   {1, 66, {{Anchor, 1}}},
+                                                          {2, 108, {{Net, 1}}},          {3, 156, {{Magic, 1}}},
+                                                          {4, 210, {{Force, 1}}},        {5, 270, {{Shuffle, 1}}},
+                                                          {6, 336, {{LifePrimary, 2}}},  {11, 756, {{Shuffle, 2}}},
+                                                          {12, 858, {{LifePrimary, 3}}}, {-1, 0, {}}};
     for (const auto& [n, stars, bundle] : rewards) {
         EXPECT_EQ(Rewards::starsOfReward(n), stars);
         EXPECT_EQ(Rewards::starRewards(n), bundle);
     }
+}
+
+TEST_F(RewardTables, InvitationRewardsHaveTheirConditionsPaymentsAndPictures) {
+    const std::tuple<int, RewardBundle, const char*> rows[] = {
+        {1, {{LifePrimary, 1}, {Shuffle, 1}}, "window-rewards-invite.png"},
+        {30, {{LifePrimary, 1}, {Anchor, 2}}, "window-rewards-level.png"},
+        {300, {{Diamonds, 30}}, "window-rewards-dmd.png"},
+        {80, {{LifePrimary, 2}, {Net, 2}}, "window-rewards-level.png"},
+        {500, {{Diamonds, 60}}, "window-rewards-dmd.png"},
+        {180, {{LifeIntermediate, 1}, {Magic, 3}}, "window-rewards-level.png"},
+        {1000, {{Diamonds, 150}}, "window-rewards-dmd.png"},
+        {300, {{LifeIntermediate, 1}, {Force, 3}}, "window-rewards-level.png"},
+        {2000, {{Diamonds, 350}}, "window-rewards-dmd.png"},
+        {450, {{LifeAdvanced, 1}, {Shuffle, 3}}, "window-rewards-level.png"},
+        {5000, {{Diamonds, 900}}, "window-rewards-dmd.png"},
+        {600, {{LifeAdvanced, 2}, {Magic, 2}}, "window-rewards-level.png"},
+        {10000, {{Diamonds, 2000}}, "window-rewards-dmd.png"},
+        {0, {}, ""},
+    };
+    for (int number = 0; number < std::ssize(rows); ++number) {
+        SCOPED_TRACE(number);
+        const InviteRewardType type{number};
+        const auto& [condition, bundle, picture] = rows[number];
+        EXPECT_EQ(InviteInfo::getConditions(type), condition);
+        EXPECT_EQ(Rewards::inviteRewards(type), bundle);
+        EXPECT_EQ(InviteInfo::getSpriteName(type), picture);
+    }
+    EXPECT_THAT(Rewards::lotteryRewards(),
+                ElementsAre(Shuffle, Force, LifeIntermediate, Magic, Net, Anchor, LifePrimary, Diamonds));
 }
 
 TEST_F(RewardTables, SpecialSignInDaysDrawDifferentKinds) {
