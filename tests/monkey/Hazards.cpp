@@ -70,6 +70,7 @@ HttpReply Hazards::answer(const HttpRequest& request) {
     auto [status, body] = server->answer(requestName(request.url), request.body);
     if (line == Line::Garbled) body = garble(body);
     if (line == Line::Lying) body = CommonUtils::encrypt(falsify(CommonUtils::decrypt(body)));
+    if (const auto code = ReplyReader(CommonUtils::decrypt(body))["id"].text()) idCodes.insert(*code);
     return {status == 200, body};
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "monkey/Dice.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "server/GameServer.h"
@@ -16,7 +19,8 @@ public:
     // A slow server does answer in the end, or the client gives up on it.
     void endDelay() { device.http.stalled = false; }
 
-    std::string friendsCode; // of another player on the server
+    std::string friendsCode;       // of another player on the server
+    std::set<std::string> idCodes; // that the server has given the player
 
 private:
     enum class Line { Sound, Down, Garbled, Lying };

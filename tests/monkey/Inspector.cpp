@@ -58,9 +58,9 @@ void Inspector::checkScreen() {
     for (const auto& batch : engine().draw().windowPass().batches) {
         if (!std::ranges::all_of(batch.quads, isFinite)) throw Fault("something is drawn at no place");
     }
-    idCodes.insert(Player::getIDCode());
     for (const auto& text : test::visibleTexts()) {
-        if (showsNegativeNumber(text) && !idCodes.contains(text)) throw Fault("the screen shows " + text);
+        const bool isCode = text == Player::getIDCode() || idCodes.contains(text);
+        if (showsNegativeNumber(text) && !isCode) throw Fault("the screen shows " + text);
     }
     std::erase_if(seen, [](const auto& node) { return node.expired(); });
     if (Scene* scene = engine().runningScene()) remember(*scene);

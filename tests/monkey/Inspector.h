@@ -17,7 +17,8 @@ struct Fault final : std::runtime_error {
 // Throws a Fault at what must never be seen, whatever the player does.
 class Inspector final {
 public:
-    explicit Inspector(HeadlessDevice& device) : device(device) {}
+    // The codes are those that the server has given the player, which may be any text when it lies.
+    Inspector(HeadlessDevice& device, const std::set<std::string>& idCodes) : device(device), idCodes(idCodes) {}
 
     void checkCounts() const;
     void checkRecords() const;
@@ -31,8 +32,7 @@ private:
 
     HeadlessDevice& device;
     std::set<std::weak_ptr<Node>, std::owner_less<>> seen;
-    // A server that talks nonsense may give any text as the player's code, and a screen may still show an older one.
-    std::set<std::string> idCodes;
+    const std::set<std::string>& idCodes;
 };
 
 } // namespace qv::monkey

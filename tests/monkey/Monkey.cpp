@@ -48,7 +48,7 @@ Monkey::Monkey(unsigned seed, Tally& tally, bool narrates)
     : dice(seed),
       device(somePhone(dice)),
       hazards(device, dice),
-      inspector(device),
+      inspector(device, hazards.idCodes),
       tally(tally),
       narrates(narrates),
       longestFrame(dice.oneOf({HeadlessDevice::frameSeconds, 0.05f, 0.1f})),
