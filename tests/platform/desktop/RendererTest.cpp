@@ -123,7 +123,7 @@ TEST_F(Pixels, TextMeasuresAsItDoesHeadless) {
         headless.engine().makeCurrent();
         EXPECT_EQ(measure(), onDesktop);
     }
-    engine().makeCurrent();
+    device->engine().makeCurrent();
 }
 
 } // namespace
