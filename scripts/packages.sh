@@ -10,7 +10,7 @@ game_packages=(
 )
 
 check_packages=(
-    clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool default-jdk-headless
+    clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool default-jdk-headless openssl python3
 )
 
 # Installs those of the named packages that are missing. Where it cannot, it names them.

@@ -4,6 +4,7 @@
 #include "engine/nodes/Particles.h"
 #include "engine/nodes/Timeline.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
 
 namespace qv::test {
 namespace {
@@ -30,6 +31,15 @@ TEST_F(Drawing, BatchesByTextureWithoutChangingWhatCoversWhat) {
 
     scene.addAt(sprite("a.png"), {200, 100});
     EXPECT_EQ(batches().size(), 3u);
+}
+
+TEST_F(Drawing, ANegativeZIsBehindTheParentAndAButtonIsAsLargeAsItsPicture) {
+    const auto button = scene.addAt(make<Button>("a.png", [] {}), {100, 100});
+    button->add(sprite("b.png"), -1);
+    EXPECT_EQ(button->size(), (Size{10, 10}));
+    ASSERT_EQ(batches().size(), 2u);
+    EXPECT_EQ(batches()[0].texture, engine().assets().texture("b.png"));
+    EXPECT_EQ(batches()[1].texture, engine().assets().texture("a.png"));
 }
 
 TEST_F(Drawing, OpacityPassesDownOnlyWhereCascadingIsOn) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "foundation/text/LocalLanguage.h"
 #include "foundation/text/NumberFormats.h"
@@ -37,6 +37,7 @@ TEST(Text, ShowsKeysWhenTheTableIsDamaged) {
     HeadlessDevice device({.language = "fr"});
     device.files.putAsset("localized/en/string.plist", "<plist><dict><key>");
     EXPECT_EQ(localized("NeedServer"), "NeedServer");
+    EXPECT_THAT(device.log.badAssets, testing::ElementsAre(testing::StartsWith("localized/en/string.plist: ")));
 }
 
 } // namespace

@@ -68,7 +68,8 @@ constexpr Figure figures[] = {
     {"map: building it / bare window", "ms", atMost(1), "map/build at level 616: time", bareStart},
     {"headless level: times real time", "", atLeast(1000), "level/headless run 4: times_real_time"},
     {"engine: draw calls for 200 sprites", "", atMost(1), "engine/200 moving sprites: draw_calls"},
-    {"engine: update with 100,000 idle nodes / none", "ns", none,
+    // Were an idle node visited at all, 100,000 of them would cost a thousand times more than nothing.
+    {"engine: update with 100,000 idle nodes / none", "ns", atMost(1.5),
      "engine/update with idle nodes 100000: cpu", "engine/update with idle nodes 0: cpu"},
     {"server: loadRank, 100,000 players / 1,000", "us", atMost(3),
      "serverAnswer/loadRank 100000: cpu", "serverAnswer/loadRank 1000: cpu"},

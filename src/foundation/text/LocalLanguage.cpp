@@ -6,8 +6,14 @@
 namespace qv {
 
 LocalLanguage::LocalLanguage() {
-    const auto xml = engine().assets().read(isChinese() ? "localized/zh/string.plist" : "localized/en/string.plist");
-    if (auto parsed = parsePropertyList(xml.value_or(""))) table = std::move(*parsed);
+    const std::string_view file = isChinese() ? "localized/zh/string.plist" : "localized/en/string.plist";
+    const auto xml = engine().assets().read(file);
+    if (!xml) return; // already reported
+    if (auto parsed = parsePropertyList(*xml)) {
+        table = std::move(*parsed);
+    } else {
+        engine().platform().log.badAsset(file, parsed.failure().reason);
+    }
 }
 
 LocalLanguage& LocalLanguage::getInstance() {

@@ -4,6 +4,7 @@
 #include "engine/nodes/RenderTexture.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/desktop/OffScreenDesktop.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace qv::test {
 namespace {
@@ -106,6 +107,23 @@ TEST_F(Pixels, AnOutlineSurroundsItsText) {
     auto row = letters().substr(side * 75, side); // above the crossbar
     std::erase(row, '?');
     EXPECT_THAT(row, testing::MatchesRegex(R"((\.+R{4,5}W{10,}R{4,5}){2}\.+)"));
+}
+
+TEST_F(Pixels, TextMeasuresAsItDoesHeadless) {
+    const auto measure = [] {
+        const auto words = make<Label>("Coral reef 珊瑚礁, far below", 30);
+        words->setWidth(150);
+        words->setBold(true);
+        return words->size();
+    };
+    const Size onDesktop = measure();
+    EXPECT_GT(onDesktop.height, 60) << "it wraps";
+    {
+        HeadlessDevice headless;
+        headless.engine().makeCurrent();
+        EXPECT_EQ(measure(), onDesktop);
+    }
+    device->engine().makeCurrent();
 }
 
 } // namespace
