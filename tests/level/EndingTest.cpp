@@ -1,7 +1,10 @@
 #include "data/progress/AchievementInfo.h"
 #include "data/progress/LifeUtils.h"
 #include "data/progress/PassInfo.h"
+#include "data/progress/TaskInfo.h"
 #include "data/props/PropsInfo.h"
+#include "foundation/host/Device.h"
+#include "foundation/store/StoredValue.h"
 #include "foundation/text/LocalLanguage.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/GameFailedLayer.h"
@@ -79,6 +82,38 @@ TEST_F(Ending, AWinIsRecordedAndGivesTheLifeBack) {
     playOneMove(1, 3);
     press("Next");
     EXPECT_THAT(menus.visits, ElementsAre("start 41", "map 41", "map 7"));
+}
+
+// The life was spent on the way in: a win gives it back, a loss keeps it.
+TEST_F(Ending, AWinCountsForTodaysTasksAndALossCostsTheLifeAndNothingElse) {
+    using enum DailyTaskType;
+    auto set = encryptEach({std::to_string(CommonUtils::deviceTime())});
+    set.emplace_back(encryptEach({"2|0|0", "4|0|0", "7|0|0", "14|0|0"}));
+    StoredValue{StoreGroup::base, "FEF396D5-CFD8-41DE-B6AA-8CEBBD2FEF10"}.setValue(set);
+    const auto progress = [] {
+        std::vector<std::pair<DailyTaskType, int>> amounts;
+        for (const auto& task : TaskInfo::getInstance().getDailyTasks()) amounts.emplace_back(task.type, task.progress);
+        return amounts;
+    };
+    passLevels(levelIndex, 1);
+    LifeUtils::useOneLife();
+    file.properties.starScores = {10, 20, 45};
+    playOneMove(1, 3);
+    device.wait(4);
+    EXPECT_EQ(LifeUtils::getLives(), 5);
+    EXPECT_THAT(progress(), ElementsAre(std::pair(WinNewLevels, 1), std::pair(ThreeStars, 1), std::pair(CollectRed, 3),
+                                        std::pair(MakeLine, 0)));
+
+    const int diamonds = PropsInfo::numOfProps(PropsType::Diamonds);
+    LifeUtils::useOneLife();
+    playOneMove(1, 9);
+    tapPicture(device, "common-close.png");
+    EXPECT_TRUE(find<GameFailedLayer>());
+    EXPECT_EQ(LifeUtils::getLives(), 4);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Diamonds), diamonds);
+    EXPECT_EQ(PassInfo::getInstance().getPassed().at(levelIndex).stars, 3);
+    EXPECT_THAT(progress(), ElementsAre(std::pair(WinNewLevels, 1), std::pair(ThreeStars, 1), std::pair(CollectRed, 6),
+                                        std::pair(MakeLine, 0)));
 }
 
 TEST_F(Ending, NextLeadsToTheLockWhenTheNextGroupIsClosed) {

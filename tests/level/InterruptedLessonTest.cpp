@@ -38,5 +38,24 @@ TEST_F(InterruptedLesson, TakesTheFingerOffAProp) {
     EXPECT_EQ(PropsInfo::numOfProps(PropsType::Shuffle), 1);
 }
 
+TEST_F(InterruptedLesson, DisarmsAPropSoThatTheShownSwipeCanBeMade) {
+    PropsInfo::changeNumOfProps(PropsType::Anchor, 1);
+    pressProp(PropsType::Anchor);
+    ASSERT_EQ(game->propsBar->propArmed(), PropsType::Anchor);
+    ASSERT_TRUE(device.waitUntil([&] {
+        const Page* page = game->tutorial.currentPage();
+        if (page && page->shows != Page::Shows::Swipe) tapCell({0, 0}); // the pages before ask for a tap
+        return page && page->shows == Page::Shows::Swipe;
+    }));
+    EXPECT_EQ(game->propsBar->propArmed(), std::nullopt);
+
+    const Page& page = *game->tutorial.currentPage();
+    const int steps = level().steps;
+    device.swipe(level().worldPosition(page.cells[0]), level().worldPosition(page.cells[1]));
+    settle();
+    EXPECT_EQ(level().steps, steps - 1);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Anchor), 1);
+}
+
 } // namespace
 } // namespace qv::test
