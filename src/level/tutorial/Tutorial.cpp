@@ -17,6 +17,8 @@ namespace {
 using Shows = Page::Shows;
 
 constexpr std::size_t abandoned = 127;
+constexpr float promptRoom = 40; // the prompt to tap hangs under the strip
+constexpr float gap = 8;
 
 } // namespace
 
@@ -53,6 +55,7 @@ bool Tutorial::showTargetsMet(Callback then) {
 
 void Tutorial::dismiss() {
     page = nullptr;
+    message = nullptr;
     if (courseLayer) std::exchange(courseLayer, nullptr)->remove();
 }
 
@@ -109,10 +112,49 @@ void Tutorial::present(Ref<Node> layer) {
 Node& Tutorial::presentPage(const Page& shown) {
     present(shadeFor(shown));
     page = &shown;
-    courseLayer->addAtFraction(
-        CourseUtils::createCourseMsgNode(localized(shown.key), shown.flip, shown.shows != Shows::Swipe),
-        {0.5f, shown.messageHeight});
+    message = courseLayer
+                  ->addAtFraction(
+                      CourseUtils::createCourseMsgNode(localized(shown.key), shown.flip, shown.shows != Shows::Swipe),
+                      {0.5f, shown.messageHeight})
+                  .get();
+    keepClearOfCells(*message, shown);
     return *courseLayer;
+}
+
+// The heights in the scripts suit the usual frame. On another, or in a longer translation, the strip could hide the
+// very cells that it talks about, so it moves to whichever side of them is nearer and has room.
+void Tutorial::keepClearOfCells(Node& shown, const Page& of) const {
+    if (of.shows != Shows::Cells && of.shows != Shows::Swipe) return;
+    const Node& layer = *shown.parent();
+    float low = layer.height();
+    float high = 0;
+    for (const int cell : of.cells) {
+        const Rect hole = cellRect(cell);
+        low = std::min(low, layer.toLocal({hole.x, hole.y}).y);
+        high = std::max(high, layer.toLocal({hole.x, hole.top()}).y);
+    }
+    const Rect onScreen = messageBounds();
+    const Vec2 corner = layer.toLocal({onScreen.x, onScreen.y});
+    const Rect box{corner.x, corner.y, onScreen.width, onScreen.height};
+    if (box.y - promptRoom > high || box.top() < low) return;
+
+    const float up = high + gap + promptRoom - box.y;
+    const float down = box.top() - low + gap;
+    const bool roomAbove = box.top() + up <= layer.height();
+    const bool roomBelow = box.y - promptRoom - down >= 0;
+    if (!roomAbove && !roomBelow) return;
+    const bool goUp = roomAbove && (!roomBelow || up <= down);
+    shown.setPosition(shown.position() + Vec2(0, goUp ? up : -down));
+}
+
+// The strip is drawn around the origin of the node that holds it.
+Rect Tutorial::messageBounds() const {
+    if (!isShowing() || !message || message->children().empty()) return {};
+    const Rect strip = message->children().front()->boundingBox();
+    const Vec2 corner = message->toWorld({strip.x, strip.y});
+    const Vec2 far = message->toWorld({strip.right(), strip.top()});
+    return {std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+            std::abs(far.y - corner.y)};
 }
 
 Ref<Node> Tutorial::shadeFor(const Page& shown) const {

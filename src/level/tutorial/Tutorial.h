@@ -28,6 +28,8 @@ public:
 
     const Page* currentPage() const { return page; }
     bool isShowing() const { return courseLayer && courseLayer->parent(); }
+    // The page's words and mascot, in the screen's coordinates.
+    Rect messageBounds() const;
 
 private:
     bool isAsExpected(const Page& next) const;
@@ -35,6 +37,7 @@ private:
     void endLesson(const Page& last);
     void present(Ref<Node> layer);
     Node& presentPage(const Page& shown);
+    void keepClearOfCells(Node& message, const Page& shown) const;
     Ref<Node> shadeFor(const Page& shown) const;
     Rect cellRect(int cell) const;
 
@@ -45,6 +48,7 @@ private:
     std::size_t courseStep = 0; // the lessons begun
     const Page* page = nullptr;
     Ref<Node> courseLayer;
+    Node* message = nullptr;
 };
 
 } // namespace qv

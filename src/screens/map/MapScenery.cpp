@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/nodes/Parallax.h"
+#include "engine/render/DrawList.h"
 #include "screens/map/MapPlan.h"
 
 namespace qv {
@@ -82,6 +83,19 @@ void MapScenery::follow() {
     backgroundPictures->coverWindow();
     roadPages->coverWindow();
     balloon->inTheSky = backgroundPictures->slotsScrolled() > 0.5f;
+}
+
+void MapScenery::hideBehind(const Node& over, float opaqueShare) {
+    cover = &over;
+    coverOpaqueShare = opaqueShare;
+}
+
+// A software rasteriser pays for every pixel, and at the top of the map a third of the window is cloud bank.
+void MapScenery::drawBranch(DrawList& list, const Paint& paint) {
+    if (!cover) return Node::drawBranch(list, paint);
+    constexpr float far = 1e6f;
+    const float hiddenFrom = cover->toWorld({0, (1 - coverOpaqueShare) * cover->height()}).y;
+    list.scissored({-far, -far, 2 * far, hiddenFrom + far}, [&] { Node::drawBranch(list, paint); });
 }
 
 void MapScenery::dressBackground(Sprite& picture, int slot) {

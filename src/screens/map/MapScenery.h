@@ -14,9 +14,13 @@ public:
 
     // Brings the pictures to where the map has been scrolled.
     void follow();
+    // What lies behind the top part of the cover, of this share of its height, is not drawn.
+    void hideBehind(const Node& cover, float opaqueShare);
 
 private:
     class Column;
+
+    void drawBranch(DrawList& list, const Paint& paint) override;
 
     void dressBackground(Sprite& picture, int slot);
 
@@ -25,6 +29,8 @@ private:
     Ref<Column> backgroundPictures;
     Ref<Column> roadPages;
     Ref<Balloon> balloon;
+    const Node* cover = nullptr;
+    float coverOpaqueShare = 0;
 };
 
 } // namespace qv

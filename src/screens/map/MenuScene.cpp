@@ -34,14 +34,17 @@ int passedLevels() {
     return PassInfo::getInstance().getPassedNum();
 }
 
+constexpr float bankOpaqueShare = 0.7f; // the picture is plain white above its scalloped lower edge
+
 // A bank of cloud closes the map above the last button.
-void addMapTop(Node& content, float lastButtonY) {
+Ref<Sprite> addMapTop(Node& content, float lastButtonY) {
     const auto bank = content.add(sprite("map-soon-bg.png"));
     bank->setScale(content.width() / std::max(bank->width(), 1.f));
     bank->setPosition({content.width() / 2, lastButtonY + bank->height()});
     content.setSize({content.width(), bank->boundingBox().top()});
-    if (passedLevels() < levelCount) return;
-    content.addAt(sprite(LocalLanguage::isChinese() ? "map-soon-cn.png" : "map-soon-en.png"), bank->position());
+    if (passedLevels() >= levelCount)
+        content.addAt(sprite(LocalLanguage::isChinese() ? "map-soon-cn.png" : "map-soon-en.png"), bank->position());
+    return bank;
 }
 
 } // namespace
@@ -76,7 +79,7 @@ void MenuScene::addRoad(const MapPlan& plan) {
     const auto content = make<Node>(size());
     const auto scenery = content->add(make<MapScenery>(plan.pageHeight));
     content->add(buildLevelButtons(plan), 1);
-    addMapTop(*content, std::ranges::max(levelButtons, {}, &Node::y)->y());
+    scenery->hideBehind(*addMapTop(*content, std::ranges::max(levelButtons, {}, &Node::y)->y()), bankOpaqueShare);
 
     mapScroll = add(make<ScrollView>(size(), content));
     mapScroll->onScroll([scenery] { scenery->follow(); });

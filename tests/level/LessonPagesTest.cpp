@@ -1,0 +1,70 @@
+#include <fmt/format.h>
+
+#include "level/LevelTest.h"
+
+namespace qv::test {
+namespace {
+
+using Shows = Page::Shows;
+
+// The first three levels as a new player meets them, on a normal and on a tall frame, in both languages.
+class LessonPages : public InterfaceTest, public testing::WithParamInterface<std::tuple<Size, const char*>> {
+protected:
+    LessonPages() : InterfaceTest({.frame = std::get<0>(GetParam()), .language = std::get<1>(GetParam())}) {}
+
+    Rect cellRect(const Level& level, int cell) const {
+        const float side = cellSize * level.elementLayer->parent()->scale().x;
+        return Rect::around(level.worldPosition(cell), {side, side});
+    }
+
+    void tapAway() {
+        engine().touches().begin({1, 1});
+        engine().touches().end({1, 1});
+        device.wait(0.5f);
+    }
+
+    RecordingMenus menus;
+};
+
+TEST_P(LessonPages, NoMessageHidesTheCellsThatItIsAbout) {
+    std::vector<std::string> seen;
+    for (int index = 0; index < 3; ++index) {
+        const auto game = *GameScene::create(index, {}, menus);
+        engine().replaceScene(game);
+        const Tutorial& tutorial = game->tutorial;
+        for (int step = 0; step < 40 && game->outcome() == GameScene::Outcome::Playing; ++step) {
+            if (!device.waitUntil([&] { return tutorial.isShowing(); }, 20)) break;
+            if (!tutorial.currentPage()) { // the new pieces are introduced
+                tapAway();
+                continue;
+            }
+            const Page& page = *tutorial.currentPage();
+            if (seen.empty() || seen.back() != page.key) seen.emplace_back(page.key);
+            if (page.shows == Shows::Cells || page.shows == Shows::Swipe) {
+                const Rect message = tutorial.messageBounds();
+                EXPECT_FALSE(message.empty()) << page.key;
+                for (const int cell : page.cells)
+                    EXPECT_FALSE(message.overlaps(cellRect(game->level, cell))) << page.key << " hides cell " << cell;
+            }
+            if (page.shows == Shows::Swipe) {
+                device.swipe(game->level.worldPosition(page.cells[0]), game->level.worldPosition(page.cells[1]));
+            } else {
+                tapAway();
+            }
+            device.wait(0.5f);
+        }
+    }
+    EXPECT_THAT(seen,
+                testing::IsSupersetOf({"Course_1", "Course_4", "Course_9", "Course_13", "Course_16", "Course_17"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonPages,
+                         testing::Combine(testing::Values(Size{768, 1366}, Size{768, 1663}),
+                                          testing::Values("en", "zh")),
+                         [](const auto& run) {
+                             return fmt::format("{}x{}_{}", std::get<0>(run.param).width, std::get<0>(run.param).height,
+                                                std::get<1>(run.param));
+                         });
+
+} // namespace
+} // namespace qv::test
