@@ -55,7 +55,7 @@ bool Tutorial::showTargetsMet(Callback then) {
 
 void Tutorial::dismiss() {
     page = nullptr;
-    message = nullptr;
+    message.reset();
     if (courseLayer) std::exchange(courseLayer, nullptr)->remove();
 }
 
@@ -112,12 +112,11 @@ void Tutorial::present(Ref<Node> layer) {
 Node& Tutorial::presentPage(const Page& shown) {
     present(shadeFor(shown));
     page = &shown;
-    message = courseLayer
-                  ->addAtFraction(
-                      CourseUtils::createCourseMsgNode(localized(shown.key), shown.flip, shown.shows != Shows::Swipe),
-                      {0.5f, shown.messageHeight})
-                  .get();
-    keepClearOfCells(*message, shown);
+    const auto words = courseLayer->addAtFraction(
+        CourseUtils::createCourseMsgNode(localized(shown.key), shown.flip, shown.shows != Shows::Swipe),
+        {0.5f, shown.messageHeight});
+    message = words;
+    keepClearOfCells(*words, shown);
     return *courseLayer;
 }
 
@@ -149,10 +148,11 @@ void Tutorial::keepClearOfCells(Node& shown, const Page& of) const {
 
 // The strip is drawn around the origin of the node that holds it.
 Rect Tutorial::messageBounds() const {
-    if (!isShowing() || !message || message->children().empty()) return {};
-    const Rect strip = message->children().front()->boundingBox();
-    const Vec2 corner = message->toWorld({strip.x, strip.y});
-    const Vec2 far = message->toWorld({strip.right(), strip.top()});
+    const auto words = message.lock();
+    if (!isShowing() || !words || words->parent() != courseLayer.get() || words->children().empty()) return {};
+    const Rect strip = words->children().front()->boundingBox();
+    const Vec2 corner = words->toWorld({strip.x, strip.y});
+    const Vec2 far = words->toWorld({strip.right(), strip.top()});
     return {std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
             std::abs(far.y - corner.y)};
 }

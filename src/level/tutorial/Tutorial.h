@@ -48,7 +48,7 @@ private:
     std::size_t courseStep = 0; // the lessons begun
     const Page* page = nullptr;
     Ref<Node> courseLayer;
-    Node* message = nullptr;
+    std::weak_ptr<Node> message; // on the page that is showing, if it has words
 };
 
 } // namespace qv
