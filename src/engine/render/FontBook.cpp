@@ -98,7 +98,8 @@ SpriteFrame FontBook::rasterise(Glyph glyph, Look look) {
         FT_Load_Glyph(source, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
         return {};
     }
-    if (look.bold) FT_Outline_Embolden(&source->glyph->outline, fixed(boldness * look.size * density));
+    const float weight = (look.bold ? boldness : 0) + (glyph.face > 0 ? fallbackBoldness : 0);
+    if (weight > 0) FT_Outline_Embolden(&source->glyph->outline, fixed(weight * look.size * density));
     if (FT_Get_Glyph(source->glyph, &shape) != 0) return {};
     if (look.outline > 0) swell(library, shape, look.outline * density);
 

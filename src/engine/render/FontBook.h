@@ -20,6 +20,8 @@ struct Image;
 class FontBook final {
 public:
     static constexpr float boldness = 0.03f; // what bold adds to a glyph's width, in ems
+    // The first face is a bold one; a fallback of regular weight is made as heavy, so that mixed text looks even.
+    static constexpr float fallbackBoldness = 0.035f;
 
     struct Look {
         float size;
