@@ -71,7 +71,11 @@ void eelFlees(Level& level, int house) {
     GameElement& eel = *level.board[house].element;
     const auto lurking = make<Timeline>("npc_eel2.csb");
     lurking->loop(0, lurking->lastFrame(), randomInt(level.randomEngine, 0, lurking->lastFrame()));
-    eel.run(sequence(moveTo(0.25f, level.board[house].position), [&eel, lurking] { eel.showStandIn(lurking); }));
+    eel.setZ(1); // over the fish that it passes
+    eel.run(sequence(moveTo(0.25f, level.board[house].position), [&eel, lurking] {
+        eel.setZ(0);
+        eel.showStandIn(lurking);
+    }));
     AudioEngine::playEffectOneByOne(Sound::eelMove);
 }
 
