@@ -22,6 +22,7 @@ constexpr int channels = 4;
 constexpr std::size_t cipherBlock = 16;
 constexpr int compressionLevel = 6;
 constexpr int rowsPerStrip = 32;
+constexpr std::size_t bytesPerPiece = 64 * 1024; // whole cipher blocks
 
 std::uint32_t wordAt(std::string_view bytes, std::size_t offset) {
     std::uint32_t word = 0;
@@ -38,20 +39,35 @@ const unsigned char* unsignedBytes(std::string_view bytes) {
 }
 
 // AES-128 in CBC mode. The second half of the header is the initialisation vector.
-std::string cipher(int direction, std::string_view header, std::string_view blocks, const TextureKey& key) {
-    std::string keyBytes;
-    for (auto word : key) appendWord(keyBytes, word);
-    unsigned char vector[cipherBlock];
-    std::ranges::copy(header.substr(imageHeaderBytes - cipherBlock, cipherBlock), vector);
+class BlockCipher final {
+public:
+    BlockCipher(int direction, std::string_view header, const TextureKey& key) : direction(direction) {
+        std::string keyBytes;
+        for (auto word : key) appendWord(keyBytes, word);
+        std::ranges::copy(header.substr(imageHeaderBytes - cipherBlock, cipherBlock), vector);
+        mbedtls_aes_init(&aes);
+        const auto setKey = direction == MBEDTLS_AES_ENCRYPT ? mbedtls_aes_setkey_enc : mbedtls_aes_setkey_dec;
+        setKey(&aes, unsignedBytes(keyBytes), keyBytes.size() * 8);
+    }
+    BlockCipher(const BlockCipher&) = delete;
+    BlockCipher& operator=(const BlockCipher&) = delete;
+    ~BlockCipher() { mbedtls_aes_free(&aes); }
 
-    std::string output(blocks.size(), '\0');
+    // Goes on from where the last call ended. `blocks` holds whole blocks.
+    void apply(std::string_view blocks, char* output) {
+        mbedtls_aes_crypt_cbc(&aes, direction, blocks.size(), vector, unsignedBytes(blocks),
+                              reinterpret_cast<unsigned char*>(output));
+    }
+
+private:
+    int direction;
     mbedtls_aes_context aes;
-    mbedtls_aes_init(&aes);
-    const auto setKey = direction == MBEDTLS_AES_ENCRYPT ? mbedtls_aes_setkey_enc : mbedtls_aes_setkey_dec;
-    setKey(&aes, unsignedBytes(keyBytes), keyBytes.size() * 8);
-    mbedtls_aes_crypt_cbc(&aes, direction, blocks.size(), vector, unsignedBytes(blocks),
-                          reinterpret_cast<unsigned char*>(output.data()));
-    mbedtls_aes_free(&aes);
+    unsigned char vector[cipherBlock];
+};
+
+std::string cipher(int direction, std::string_view header, std::string_view blocks, const TextureKey& key) {
+    std::string output(blocks.size(), '\0');
+    BlockCipher(direction, header, key).apply(blocks, output.data());
     return output;
 }
 
@@ -69,20 +85,38 @@ std::optional<Failure> decodeContainer(std::string_view bytes, ImageSize size, c
     const std::size_t length = wordAt(bytes, packedLengthOffset);
     if (wholeBlocks(length) != blocks.size()) return Failure{"the texture container is truncated"};
 
-    const auto packed = cipher(MBEDTLS_AES_DECRYPT, bytes, blocks, key);
-    if (ZSTD_getFrameContentSize(packed.data(), length) != byteCount(size)) {
+    // Deciphered a piece at a time, so that a large texture never lies in memory twice over.
+    BlockCipher decipher(MBEDTLS_AES_DECRYPT, bytes, key);
+    std::string piece(std::min(blocks.size(), bytesPerPiece), '\0');
+    std::size_t deciphered = 0;
+    ZSTD_inBuffer input{piece.data(), 0, 0};
+    const auto readOn = [&] {
+        if (deciphered == blocks.size()) return false;
+        const auto next = blocks.substr(deciphered, piece.size());
+        decipher.apply(next, piece.data());
+        input = {piece.data(), std::min(next.size(), length - std::min(length, deciphered)), 0};
+        deciphered += next.size();
+        return true;
+    };
+    if (!readOn() || ZSTD_getFrameContentSize(piece.data(), input.size) != byteCount(size)) {
         return Failure{"the texture container is damaged, or was made with another key"};
     }
 
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> zstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    ZSTD_inBuffer input{packed.data(), length, 0};
     Image strip{size.width};
     for (int top = 0; top < size.height; top += strip.height) {
         strip.height = std::min(rowsPerStrip, size.height - top);
         strip.pixels.resize(byteCount({strip.width, strip.height}));
+        const bool last = top + strip.height == size.height;
         ZSTD_outBuffer output{strip.pixels.data(), strip.pixels.size(), 0};
-        const auto toCome = ZSTD_decompressStream(zstd.get(), &output, &input); // 0 once the checksum has been met
-        if (ZSTD_isError(toCome) || output.pos < output.size || (top + strip.height == size.height && toCome != 0)) {
+        std::size_t toCome = 1; // 0 once the checksum has been met
+        while (output.pos < output.size || (last && toCome != 0)) {
+            if (input.pos == input.size && !readOn()) break;
+            const auto before = std::pair(input.pos, output.pos);
+            toCome = ZSTD_decompressStream(zstd.get(), &output, &input);
+            if (ZSTD_isError(toCome) || before == std::pair(input.pos, output.pos)) break;
+        }
+        if (ZSTD_isError(toCome) || output.pos < output.size || (last && toCome != 0)) {
             return Failure{"the texture container is damaged"};
         }
         take(top, strip);
