@@ -4,6 +4,7 @@
 #include "engine/nodes/Particles.h"
 #include "engine/nodes/Timeline.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 
 namespace qv::test {
@@ -16,21 +17,44 @@ class Drawing : public Stage {
 protected:
     Drawing() {
         const auto png = encodePng({10, 10, std::vector<std::uint8_t>(400, 255)});
-        device.files.putAsset("a.png", png);
-        device.files.putAsset("b.png", png);
+        for (const auto* name : {"a.png", "b.png", "c.png"}) device.files.putAsset(name, png);
     }
 
     static const std::vector<DrawList::Batch>& batches() { return engine().draw().windowPass().batches; }
+
+    // The texture that each quad of the batch samples.
+    static std::vector<Ref<Texture>> texturesOf(const DrawList::Batch& batch) {
+        std::vector<Ref<Texture>> textures;
+        for (const auto& quad : batch.quads) textures.push_back(batch.pages.at(static_cast<std::size_t>(quad[0].page)));
+        return textures;
+    }
 };
 
 TEST_F(Drawing, BatchesByTextureWithoutChangingWhatCoversWhat) {
-    for (const float x : {100, 200, 300}) scene.addAt(sprite("a.png"), {x, 100})->addCentred(sprite("b.png"));
+    const auto a = engine().assets().texture("a.png");
+    const auto b = engine().assets().texture("b.png");
+    const auto c = engine().assets().texture("c.png");
+    for (const float x : {100, 200}) scene.addAt(sprite("a.png"), {x, 100})->addCentred(sprite("b.png"));
     scene.addAt(sprite("a.png"), {-100, 100});
-    ASSERT_EQ(batches().size(), 2u);
-    EXPECT_EQ(batches()[0].quads.size(), 3u) << "the one off screen is skipped";
+    ASSERT_EQ(batches().size(), 1u) << "two textures share a batch";
+    EXPECT_THAT(texturesOf(batches()[0]), ElementsAre(a, b, a, b)) << "the one off screen is skipped";
 
+    scene.addAt(sprite("c.png"), {200, 100});
     scene.addAt(sprite("a.png"), {200, 100});
-    EXPECT_EQ(batches().size(), 3u);
+    scene.addAt(sprite("c.png"), {100, 100});
+    ASSERT_EQ(batches().size(), 2u) << "a third starts a batch, which the first may share";
+    EXPECT_THAT(texturesOf(batches()[1]), ElementsAre(c, a, c));
+}
+
+TEST_F(Drawing, ABatchThatCoversMuchOfTheScreenSamplesOneTexture) {
+    const auto a = engine().assets().texture("a.png");
+    const auto b = engine().assets().texture("b.png");
+    scene.addAt(sprite("a.png"), {400, 400})->setScale(80);
+    scene.addAt(sprite("b.png"), {400, 400});
+    scene.addAt(sprite("a.png"), {100, 100});
+    ASSERT_EQ(batches().size(), 2u);
+    EXPECT_EQ(batches()[0].pages[1], nullptr) << "the large one takes no second texture";
+    EXPECT_THAT(texturesOf(batches()[1]), ElementsAre(b, a)) << "the small one does";
 }
 
 TEST_F(Drawing, ANegativeZIsBehindTheParentAndAButtonIsAsLargeAsItsPicture) {

@@ -75,8 +75,10 @@ Ref<Texture> Assets::loadTexture(std::string_view file) {
     }
     return make<Texture>(
         *size, [&files = files, &log = log, path, name = std::string(file), key = textureKey](const StripSink& take) {
-            if (const auto failure = decodeStrips(files.read(path).value_or(""), key, take))
-                log.badAsset(name, failure->reason);
+            const auto read = [&](std::size_t offset, std::size_t count) {
+                return files.read(path, count, offset).value_or("");
+            };
+            if (const auto failure = decodeStrips(read, key, take)) log.badAsset(name, failure->reason);
         });
 }
 

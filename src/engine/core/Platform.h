@@ -67,7 +67,9 @@ public:
     virtual const std::string& saveFolder() const = 0;
 
     virtual bool exists(const std::string& path) = 0;
-    virtual std::optional<std::string> read(const std::string& path, std::size_t limit = std::string::npos) = 0;
+    // At most `limit` bytes from `offset` on; none past the end.
+    virtual std::optional<std::string> read(const std::string& path, std::size_t limit = std::string::npos,
+                                            std::size_t offset = 0) = 0;
     // True once the bytes are on the disk. A failed write may leave any part of them behind.
     virtual bool write(const std::string& path, std::string_view bytes) = 0;
     // Replaces `to` in one step that survives a power cut.

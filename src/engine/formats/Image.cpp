@@ -21,7 +21,9 @@ constexpr std::size_t packedLengthOffset = 24;
 constexpr int channels = 4;
 constexpr std::size_t cipherBlock = 16;
 constexpr int compressionLevel = 6;
-constexpr int rowsPerStrip = 32;
+constexpr int windowLog = 17; // a reader keeps that much of what it has unpacked: 128 KB, nine rows of the widest sheet
+constexpr int rowsPerStrip = 8;
+constexpr std::size_t bytesPerPiece = 64 * 1024; // whole cipher blocks
 
 std::uint32_t wordAt(std::string_view bytes, std::size_t offset) {
     std::uint32_t word = 0;
@@ -38,20 +40,35 @@ const unsigned char* unsignedBytes(std::string_view bytes) {
 }
 
 // AES-128 in CBC mode. The second half of the header is the initialisation vector.
-std::string cipher(int direction, std::string_view header, std::string_view blocks, const TextureKey& key) {
-    std::string keyBytes;
-    for (auto word : key) appendWord(keyBytes, word);
-    unsigned char vector[cipherBlock];
-    std::ranges::copy(header.substr(imageHeaderBytes - cipherBlock, cipherBlock), vector);
+class BlockCipher final {
+public:
+    BlockCipher(int direction, std::string_view header, const TextureKey& key) : direction(direction) {
+        std::string keyBytes;
+        for (auto word : key) appendWord(keyBytes, word);
+        std::ranges::copy(header.substr(imageHeaderBytes - cipherBlock, cipherBlock), vector);
+        mbedtls_aes_init(&aes);
+        const auto setKey = direction == MBEDTLS_AES_ENCRYPT ? mbedtls_aes_setkey_enc : mbedtls_aes_setkey_dec;
+        setKey(&aes, unsignedBytes(keyBytes), keyBytes.size() * 8);
+    }
+    BlockCipher(const BlockCipher&) = delete;
+    BlockCipher& operator=(const BlockCipher&) = delete;
+    ~BlockCipher() { mbedtls_aes_free(&aes); }
 
-    std::string output(blocks.size(), '\0');
+    // Goes on from where the last call ended. `blocks` holds whole blocks.
+    void apply(std::string_view blocks, char* output) {
+        mbedtls_aes_crypt_cbc(&aes, direction, blocks.size(), vector, unsignedBytes(blocks),
+                              reinterpret_cast<unsigned char*>(output));
+    }
+
+private:
+    int direction;
     mbedtls_aes_context aes;
-    mbedtls_aes_init(&aes);
-    const auto setKey = direction == MBEDTLS_AES_ENCRYPT ? mbedtls_aes_setkey_enc : mbedtls_aes_setkey_dec;
-    setKey(&aes, unsignedBytes(keyBytes), keyBytes.size() * 8);
-    mbedtls_aes_crypt_cbc(&aes, direction, blocks.size(), vector, unsignedBytes(blocks),
-                          reinterpret_cast<unsigned char*>(output.data()));
-    mbedtls_aes_free(&aes);
+    unsigned char vector[cipherBlock];
+};
+
+std::string cipher(int direction, std::string_view header, std::string_view blocks, const TextureKey& key) {
+    std::string output(blocks.size(), '\0');
+    BlockCipher(direction, header, key).apply(blocks, output.data());
     return output;
 }
 
@@ -63,26 +80,49 @@ std::size_t byteCount(ImageSize size) {
     return static_cast<std::size_t>(size.width) * size.height * channels;
 }
 
-std::optional<Failure> decodeContainer(std::string_view bytes, ImageSize size, const TextureKey& key,
-                                       const StripSink& take) {
-    const auto blocks = bytes.substr(imageHeaderBytes);
-    const std::size_t length = wordAt(bytes, packedLengthOffset);
-    if (wholeBlocks(length) != blocks.size()) return Failure{"the texture container is truncated"};
+// Read and deciphered a piece at a time, so that a large texture never lies in memory packed as well.
+std::optional<Failure> decodeContainer(std::string_view header, const ByteSource& read, ImageSize size,
+                                       const TextureKey& key, const StripSink& take) {
+    const std::size_t length = wordAt(header, packedLengthOffset);
+    const std::size_t blocks = wholeBlocks(length);
+    if (read(imageHeaderBytes + blocks, 1).size() > 0) return Failure{"the texture container is too long"};
 
-    const auto packed = cipher(MBEDTLS_AES_DECRYPT, bytes, blocks, key);
-    if (ZSTD_getFrameContentSize(packed.data(), length) != byteCount(size)) {
+    BlockCipher decipher(MBEDTLS_AES_DECRYPT, header, key);
+    std::string piece;
+    std::size_t deciphered = 0;
+    ZSTD_inBuffer input{nullptr, 0, 0};
+    bool truncated = false;
+    const auto readOn = [&] {
+        if (deciphered == blocks) return false;
+        piece = read(imageHeaderBytes + deciphered, std::min(blocks - deciphered, bytesPerPiece));
+        truncated = piece.empty() || piece.size() % cipherBlock != 0;
+        if (truncated) return false;
+        decipher.apply(piece, piece.data());
+        input = {piece.data(), std::min(piece.size(), length - deciphered), 0};
+        deciphered += piece.size();
+        return true;
+    };
+    if (!readOn() || ZSTD_getFrameContentSize(piece.data(), input.size) != byteCount(size)) {
+        if (truncated) return Failure{"the texture container is truncated"};
         return Failure{"the texture container is damaged, or was made with another key"};
     }
 
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> zstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    ZSTD_inBuffer input{packed.data(), length, 0};
     Image strip{size.width};
     for (int top = 0; top < size.height; top += strip.height) {
         strip.height = std::min(rowsPerStrip, size.height - top);
         strip.pixels.resize(byteCount({strip.width, strip.height}));
+        const bool last = top + strip.height == size.height;
         ZSTD_outBuffer output{strip.pixels.data(), strip.pixels.size(), 0};
-        const auto toCome = ZSTD_decompressStream(zstd.get(), &output, &input); // 0 once the checksum has been met
-        if (ZSTD_isError(toCome) || output.pos < output.size || (top + strip.height == size.height && toCome != 0)) {
+        std::size_t toCome = 1; // 0 once the checksum has been met
+        while (output.pos < output.size || (last && toCome != 0)) {
+            if (input.pos == input.size && !readOn()) break;
+            const auto before = std::pair(input.pos, output.pos);
+            toCome = ZSTD_decompressStream(zstd.get(), &output, &input);
+            if (ZSTD_isError(toCome) || before == std::pair(input.pos, output.pos)) break;
+        }
+        if (truncated) return Failure{"the texture container is truncated"};
+        if (ZSTD_isError(toCome) || output.pos < output.size || (last && toCome != 0)) {
             return Failure{"the texture container is damaged"};
         }
         take(top, strip);
@@ -136,10 +176,19 @@ Result<Image> decodeImage(std::string_view bytes, const TextureKey& key) {
 }
 
 std::optional<Failure> decodeStrips(std::string_view bytes, const TextureKey& key, const StripSink& take) {
-    const auto size = readImageSize(bytes);
+    return decodeStrips(
+        [bytes](std::size_t offset, std::size_t count) {
+            return std::string(bytes.substr(std::min(offset, bytes.size()), count));
+        },
+        key, take);
+}
+
+std::optional<Failure> decodeStrips(const ByteSource& read, const TextureKey& key, const StripSink& take) {
+    const auto header = read(0, imageHeaderBytes);
+    const auto size = readImageSize(header);
     if (!size) return size.failure();
-    if (!bytes.starts_with(pngMagic)) return decodeContainer(bytes, *size, key, take);
-    const auto image = decodePng(bytes);
+    if (!header.starts_with(pngMagic)) return decodeContainer(header, read, *size, key, take);
+    const auto image = decodePng(read(0, std::string::npos));
     if (!image) return image.failure();
     take(0, *image);
     return std::nullopt;
@@ -163,6 +212,7 @@ std::string encodePng(const Image& image) {
 std::string encodeTextureContainer(const Image& image, const TextureKey& key) {
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> zstd(ZSTD_createCCtx(), ZSTD_freeCCtx);
     ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, compressionLevel);
+    ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_windowLog, windowLog);
     ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_checksumFlag, 1);
     std::string packed(ZSTD_compressBound(image.pixels.size()), '\0');
     packed.resize(ZSTD_compress2(zstd.get(), packed.data(), packed.size(), image.pixels.data(), image.pixels.size()));

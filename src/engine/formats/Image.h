@@ -35,6 +35,9 @@ Result<Image> decodeImage(std::string_view bytes, const TextureKey& key);
 // Hands the picture over in strips from the top down, so that a large one is never in memory twice.
 // Damage may come to light only after some of them.
 using StripSink = std::function<void(int top, const Image& strip)>;
+// Gives at most `count` bytes of the file from `offset` on, so that a container is read a piece at a time.
+using ByteSource = std::function<std::string(std::size_t offset, std::size_t count)>;
+std::optional<Failure> decodeStrips(const ByteSource& read, const TextureKey& key, const StripSink& take);
 std::optional<Failure> decodeStrips(std::string_view bytes, const TextureKey& key, const StripSink& take);
 
 std::string encodePng(const Image& image);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/common.hpp>
 
@@ -77,9 +78,10 @@ void DrawList::reset(Size window, float pixelsPerPoint) {
 
 void DrawList::recycleBatches() {
     for (auto& batch : pass.batches) {
-        batch.texture = nullptr;
+        batch.pages = {};
         batch.quads.clear();
         batch.boxes.clear();
+        batch.area = 0;
         spareBatches.push_back(std::move(batch));
     }
     pass.batches.clear();
@@ -124,19 +126,38 @@ void DrawList::add(const Ref<Texture>& texture, Quad quad, const Paint& paint) {
     const Rect box = boxAround(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
     if (box.empty() || !shows(box)) return;
 
-    Batch& batch = batchFor(texture, box);
+    auto [batch, page] = batchFor(texture, box);
+    for (auto& vertex : quad) vertex.page = page;
     batch.bounds = batch.quads.empty() ? box : unite(batch.bounds, box);
     batch.quads.push_back(quad);
     batch.boxes.push_back(box);
+    batch.area += box.width * box.height;
 }
 
 // A quad may join an earlier batch of its kind as long as it touches nothing that has been drawn since. That folds a
 // row of buttons, each with a picture and a text, into one batch of pictures and one of texts.
-DrawList::Batch& DrawList::batchFor(const Ref<Texture>& texture, const Rect& box) {
+std::pair<DrawList::Batch&, float> DrawList::batchFor(const Ref<Texture>& texture, const Rect& box) {
+    // Where the texture is, or would go, among a batch's pages; none if they are full or the batch is plain colour.
+    const auto pageIn = [&](const Batch& batch) -> std::optional<std::size_t> {
+        if (!texture) return batch.pages[0] ? std::nullopt : std::optional<std::size_t>(0);
+        if (!batch.pages[0]) return std::nullopt;
+        const auto page = std::ranges::find_if(batch.pages, [&](const auto& it) { return !it || it == texture; });
+        if (page == batch.pages.end()) return std::nullopt;
+        const bool costly = !*page && batch.area + box.width * box.height > pass.size.width * pass.size.height / 4;
+        if (costly) return std::nullopt;
+        return static_cast<std::size_t>(page - batch.pages.begin());
+    };
+    const auto join = [&](Batch& batch, std::size_t page) -> std::pair<Batch&, float> {
+        batch.pages[page] = texture;
+        return {batch, static_cast<float>(page)};
+    };
+
     auto& batches = pass.batches;
     const auto tooFarBack = batches.rbegin() + std::min(batches.size(), batchesToLookBack);
     for (auto batch = batches.rbegin(); batch != tooFarBack; ++batch) {
-        if (batch->texture == texture && batch->state == state) return *batch;
+        if (batch->state == state) {
+            if (const auto page = pageIn(*batch)) return join(*batch, *page);
+        }
         if (touches(*batch, box)) break;
     }
 
@@ -145,9 +166,8 @@ DrawList::Batch& DrawList::batchFor(const Ref<Texture>& texture, const Rect& box
         fresh = std::move(spareBatches.back());
         spareBatches.pop_back();
     }
-    fresh.texture = texture;
     fresh.state = state;
-    return fresh;
+    return join(fresh, 0);
 }
 
 void DrawList::scissored(const Rect& worldBox, const Callback& drawContent) {

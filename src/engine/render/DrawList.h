@@ -18,6 +18,7 @@ public:
         Vec2 position; // points from the bottom-left corner
         Vec2 uv;       // v = 0 is the top row of a picture, and of an off-screen target too
         Color color;
+        float page = 0; // which of the batch's textures it samples
     };
     using Quad = std::array<Vertex, 4>; // corners in order around it
 
@@ -33,12 +34,18 @@ public:
         bool operator==(const State&) const = default;
     };
 
+    // Effects lay pictures from two sheets over each other in turn, so a batch may sample two textures. Where it
+    // does, each of its pixels costs two reads, so only a batch that covers little of the pass takes a second.
+    static constexpr std::size_t pagesPerBatch = 2;
+    using Pages = std::array<Ref<Texture>, pagesPerBatch>;
+
     struct Batch {
-        Ref<Texture> texture; // null for plain colour
+        Pages pages; // all null for plain colour; else filled from the first
         State state;
         std::vector<Quad> quads;
         std::vector<Rect> boxes; // one for each quad
         Rect bounds;
+        float area = 0; // of the boxes together, in square points
     };
 
     struct Pass {
@@ -70,7 +77,8 @@ public:
 
 private:
     void add(const Ref<Texture>& texture, Quad quad, const Paint& paint);
-    Batch& batchFor(const Ref<Texture>& texture, const Rect& box);
+    // The batch that the quad joins, and the page that its texture has there.
+    std::pair<Batch&, float> batchFor(const Ref<Texture>& texture, const Rect& box);
     void recycleBatches();
 
     Pass pass; // the one being filled

@@ -15,7 +15,7 @@
 namespace qv {
 namespace {
 
-constexpr int pageSide = 1024;
+constexpr int pageSide = 512;
 constexpr int margin = 1; // clear pixels around each glyph, so that filtering picks up no neighbour
 
 FT_F26Dot6 fixed(float pixels) {

@@ -59,8 +59,8 @@ bool DiskFiles::exists(const std::string& path) {
     return isDiskFile(path);
 }
 
-std::optional<std::string> DiskFiles::read(const std::string& path, std::size_t limit) {
-    return readDiskFile(path, limit);
+std::optional<std::string> DiskFiles::read(const std::string& path, std::size_t limit, std::size_t offset) {
+    return readDiskFile(path, limit, offset);
 }
 
 bool DiskFiles::write(const std::string& path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <GLES2/gl2.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 using Operation = DrawList::Operation;
 
-enum Attribute : GLuint { Position, Uv, Tint };
+enum Attribute : GLuint { Position, Uv, Tint, Page };
 
 constexpr std::size_t quadsPerCall = 4096; // well within what 16-bit indices reach
 constexpr std::array<GLushort, 6> quadCorners = {0, 1, 2, 0, 2, 3};
@@ -22,12 +23,15 @@ uniform vec4 projection;
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 tint;
+attribute float page;
 varying vec2 place;
 varying vec4 colour;
+varying float onPage;
 void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
     place = uv;
     colour = tint;
+    onPage = page;
 })";
 
 constexpr const char* fragmentShader = R"(
@@ -38,13 +42,21 @@ precision highp sampler2D;
 precision mediump float;
 #endif
 uniform sampler2D picture;
+uniform sampler2D secondPicture;
 uniform float alphaThreshold;
 varying vec2 place;
 varying vec4 colour;
+varying float onPage;
 void main() {
     gl_FragColor = colour;
-#ifdef TEXTURED
+#if PAGES == 1
     gl_FragColor *= texture2D(picture, place);
+#elif PAGES == 2
+    if (onPage < 0.5) {
+        gl_FragColor *= texture2D(picture, place);
+    } else {
+        gl_FragColor *= texture2D(secondPicture, place);
+    }
 #endif
 #ifdef MASK
     if (gl_FragColor.a <= alphaThreshold) discard;
@@ -59,15 +71,19 @@ void attachShader(GLuint program, GLenum type, std::initializer_list<const char*
     glDeleteShader(shader);
 }
 
-GLuint linkProgram(bool textured, bool mask) {
+GLuint linkProgram(std::size_t pages, bool mask) {
     const GLuint program = glCreateProgram();
+    const std::string pagesLine = "#define PAGES " + std::to_string(pages) + "\n";
     attachShader(program, GL_VERTEX_SHADER, {vertexShader});
-    attachShader(program, GL_FRAGMENT_SHADER,
-                 {textured ? "#define TEXTURED\n" : "", mask ? "#define MASK\n" : "", fragmentShader});
+    attachShader(program, GL_FRAGMENT_SHADER, {pagesLine.c_str(), mask ? "#define MASK\n" : "", fragmentShader});
     glBindAttribLocation(program, Position, "position");
     glBindAttribLocation(program, Uv, "uv");
     glBindAttribLocation(program, Tint, "tint");
+    glBindAttribLocation(program, Page, "page");
     glLinkProgram(program);
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "picture"), 0);
+    glUniform1i(glGetUniformLocation(program, "secondPicture"), 1);
     return program;
 }
 
@@ -116,10 +132,27 @@ void setEnabled(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+std::size_t pagesOf(const DrawList::Batch& batch) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(batch.pages, [](const auto& page) { return page != nullptr; }));
+}
+
+// Each page on the texture unit of its number. Says whether they all hide what is under them.
+bool bindPages(const DrawList::Batch& batch) {
+    bool opaque = true;
+    for (std::size_t page = 0; page < pagesOf(batch); ++page) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(page));
+        Texture& texture = *batch.pages[page];
+        opaque = bind(texture).opaqueRows == texture.size().height && opaque;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    return opaque;
+}
+
 // A backdrop that hides what is under it is drawn without blending, which spares reading the whole screen back.
 void setPaint(const DrawList::Batch& batch) {
-    const bool opaque = (!batch.texture || bind(*batch.texture).opaqueRows == batch.texture->size().height) &&
-                        std::ranges::all_of(batch.quads, [](const auto& quad) { return quad[0].color.a == 255; });
+    const bool opaque =
+        bindPages(batch) && std::ranges::all_of(batch.quads, [](const auto& quad) { return quad[0].color.a == 255; });
     setEnabled(GL_BLEND, !opaque);
 }
 
@@ -146,6 +179,7 @@ void drawQuads(std::span<const DrawList::Quad> quads) {
         glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
         glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
         glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+        glVertexAttribPointer(Page, 1, GL_FLOAT, GL_FALSE, sizeof first, &first.page);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * quadCorners.size()), GL_UNSIGNED_SHORT, nullptr);
         quads = quads.subspan(count);
     }
@@ -163,7 +197,7 @@ Renderer::Renderer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 
-    for (const auto attribute : {Position, Uv, Tint}) glEnableVertexAttribArray(attribute);
+    for (const auto attribute : {Position, Uv, Tint, Page}) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -225,11 +259,11 @@ void Renderer::drawBatches(const DrawList::Pass& pass, const Target& target) {
 
 // Each is compiled when it is first needed, which keeps the first frame early.
 void Renderer::useProgram(const DrawList::Batch& batch, const Target& target) {
-    const bool textured = batch.texture != nullptr;
+    const std::size_t pages = pagesOf(batch);
     const bool mask = batch.state.operation != Operation::Colour;
-    auto& program = programs[textured][mask];
+    auto& program = programs[pages][mask];
     if (program.id == 0) {
-        const GLuint id = linkProgram(textured, mask);
+        const GLuint id = linkProgram(pages, mask);
         program = {id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "alphaThreshold")};
     }
     const float up = target.upsideDown ? -1 : 1;

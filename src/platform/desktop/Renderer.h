@@ -42,7 +42,8 @@ private:
     void drawBatches(const DrawList::Pass& pass, const Target& target);
     void useProgram(const DrawList::Batch& batch, const Target& target);
 
-    std::array<std::array<Program, 2>, 2> programs; // by whether they are textured, and whether they mask
+    // By the number of textures they sample, and whether they mask.
+    std::array<std::array<Program, 2>, DrawList::pagesPerBatch + 1> programs;
 };
 
 } // namespace qv

@@ -15,9 +15,12 @@ bool MemoryFiles::exists(const std::string& path) {
     return contents.contains(path) || (isAsset(path) && isDiskFile(path));
 }
 
-std::optional<std::string> MemoryFiles::read(const std::string& path, std::size_t limit) {
-    if (const auto found = contents.find(path); found != contents.end()) return found->second.substr(0, limit);
-    return isAsset(path) ? readDiskFile(path, limit) : std::nullopt;
+std::optional<std::string> MemoryFiles::read(const std::string& path, std::size_t limit, std::size_t offset) {
+    if (const auto found = contents.find(path); found != contents.end()) {
+        const std::string& bytes = found->second;
+        return bytes.substr(std::min(offset, bytes.size()), limit);
+    }
+    return isAsset(path) ? readDiskFile(path, limit, offset) : std::nullopt;
 }
 
 bool MemoryFiles::nextChangeSucceeds() {

@@ -18,7 +18,8 @@ public:
     const std::string& saveFolder() const override { return saves; }
 
     bool exists(const std::string& path) override;
-    std::optional<std::string> read(const std::string& path, std::size_t limit = std::string::npos) override;
+    std::optional<std::string> read(const std::string& path, std::size_t limit = std::string::npos,
+                                    std::size_t offset = 0) override;
     bool write(const std::string& path, std::string_view bytes) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;

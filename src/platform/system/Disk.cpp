@@ -5,12 +5,14 @@
 
 namespace qv {
 
-std::optional<std::string> readDiskFile(const std::string& path, std::size_t limit) {
+std::optional<std::string> readDiskFile(const std::string& path, std::size_t limit, std::size_t offset) {
     std::error_code error;
     const std::size_t size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;
-    std::string bytes(std::min(size, limit), '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    offset = std::min(offset, size);
+    std::string bytes(std::min(size - offset, limit), '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.seekg(static_cast<std::streamoff>(offset)).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
 }
 

@@ -40,6 +40,22 @@ TEST(DiskFiles, ChangesReachTheDiskOrAreReportedAsFailed) {
     EXPECT_FALSE(files.write("/dev/full", "new"));
 }
 
+// Large files are read a piece at a time.
+TEST(DiskFiles, ReadsAnyPartOfAFile) {
+    const ScratchFolder scratch;
+    const auto opened = DiskFiles::open("", scratch.path);
+    ASSERT_TRUE(opened);
+    auto& files = **opened;
+    scratch.write("file", "0123456789");
+    const auto path = files.saveFolder() + "file";
+    const std::vector<std::tuple<std::size_t, std::size_t, std::string>> parts = {
+        {std::string::npos, 0, "0123456789"}, {4, 0, "0123"}, {4, 8, "89"}, {3, 10, ""}, {3, 99, ""}};
+    for (const auto& [limit, offset, expected] : parts) {
+        EXPECT_EQ(files.read(path, limit, offset), expected) << limit << " from " << offset;
+    }
+    EXPECT_EQ(files.read(files.saveFolder() + "none", 4, 2), std::nullopt);
+}
+
 TEST(DiskFiles, BackgroundJobsRunInOrderBesideTheCallerAndNoneIsDropped) {
     const ScratchFolder scratch;
     std::string done;

@@ -64,9 +64,11 @@ Image Snapshots::take(Node& node) {
             cairo_clip(pen);
         } else if (operation == DrawList::Operation::LowerStencil) {
             cairo_reset_clip(pen);
-        } else if (batch.texture) {
-            cairo_surface_t* pixels = pixelsOf(batch.texture);
-            for (const auto& quad : batch.quads) paintQuad(pen, quad, pixels, batch.texture->pixelSize().extent());
+        } else if (batch.pages[0]) {
+            for (const auto& quad : batch.quads) {
+                const auto& texture = batch.pages[static_cast<std::size_t>(quad[0].page)];
+                paintQuad(pen, quad, pixelsOf(texture), texture->pixelSize().extent());
+            }
         }
     }
     return canvas.toImage();
