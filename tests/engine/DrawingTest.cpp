@@ -61,9 +61,9 @@ TEST_F(Drawing, ANegativeZIsBehindTheParentAndAButtonIsAsLargeAsItsPicture) {
     const auto button = scene.addAt(make<Button>("a.png", [] {}), {100, 100});
     button->add(sprite("b.png"), -1);
     EXPECT_EQ(button->size(), (Size{10, 10}));
-    ASSERT_EQ(batches().size(), 2u);
-    EXPECT_EQ(batches()[0].texture, engine().assets().texture("b.png"));
-    EXPECT_EQ(batches()[1].texture, engine().assets().texture("a.png"));
+    ASSERT_EQ(batches().size(), 1u);
+    EXPECT_THAT(texturesOf(batches()[0]),
+                ElementsAre(engine().assets().texture("b.png"), engine().assets().texture("a.png")));
 }
 
 TEST_F(Drawing, OpacityPassesDownOnlyWhereCascadingIsOn) {
