@@ -47,8 +47,12 @@ TEST_P(Shop, TheBagUsesLifePacksAndSellsWhatIsMissing) {
     tapProp(Shuffle);
     EXPECT_TRUE(shows(PropsInfo::getIntro(Shuffle)));
     EXPECT_FALSE(says("Use") || says("Purchase"));
+    EXPECT_FLOAT_EQ(findText(PropsInfo::getIntro(Shuffle))->boundingBox().y, 30) << "two margins under the text";
     tapProp(LifeAdvanced);
     EXPECT_FALSE(shows(PropsInfo::getIntro(Shuffle)));
+    const Node* use = findText(localized("Use"))->parent();
+    EXPECT_FLOAT_EQ(use->boundingBox().y, 15) << "one margin under the button";
+    EXPECT_FLOAT_EQ(findText(PropsInfo::getIntro(LifeAdvanced))->boundingBox().y, use->boundingBox().top() + 15);
     tapText("Use");
     EXPECT_EQ(LifeUtils::getLives(), 10);
 

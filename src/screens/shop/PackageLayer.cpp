@@ -89,8 +89,11 @@ void PackageLayer::showInfo(const Node& item, PropsType type) {
     std::vector<Ref<Node>> lines = {name, intro};
     if (auto button = actionButton(type)) lines.push_back(std::move(button));
 
-    float top = 2 * gap;
+    // A bubble with a button keeps one margin under it; a bubble of text keeps two under its last line.
+    constexpr float leastHeight = 78;
+    float top = (lines.size() > 2 ? 1 : 2) * gap;
     for (const auto& line : lines) top += line->height() + gap;
+    top = std::max(top, leastHeight);
     Node& bubble = showInfoBubble(*panel, panel->toLocal(item.worldPosition()), {bubbleWidth, top});
     for (const auto& line : lines) {
         bubble.addAt(line, {bubbleWidth / 2, top - gap - line->height() / 2});
