@@ -66,6 +66,23 @@ TEST_P(Wheel, SpinsOnceForFreeAndThenForFortyDiamonds) {
     EXPECT_EQ(diamonds(), 39);
 }
 
+TEST_P(Wheel, TheLightStepsRoundWithinOneTurn) {
+    tapText("Start");
+    const Node& light = *findPicture("window-turn-light.png");
+    bool wrapped = false;
+    float last = light.rotation();
+    for (int step = 0; step < 60; ++step) {
+        wait(1.f / 24);
+        const float angle = light.rotation();
+        EXPECT_GT(angle, 0);
+        EXPECT_LE(angle, 360);
+        EXPECT_FLOAT_EQ(std::fmod(angle, 22.5f), 0);
+        wrapped = wrapped || angle < last;
+        last = angle;
+    }
+    EXPECT_TRUE(wrapped);
+}
+
 TEST_P(Wheel, TheNextFreeSpinComesByWholeDaysFromTheFirst) {
     spinFor(0);
     const auto first = Player::getLotteryLatestTime();

@@ -80,7 +80,12 @@ void LotteryLayer::spin() {
     spinButton->remove();
     const auto hub = background->addCentred(sprite(hubPicture));
     const auto picture = hub->addCentred(sprite("window-turn-unknown.png"));
-    lightSprite->run(forever(sequence(delay(1.f / 24), rotateBy(0, fullTurn / 16))));
+    // The light steps round and wraps from a full turn to its first step.
+    lightSprite->run(forever(sequence(delay(1.f / 24), [this] {
+        constexpr float step = fullTurn / 16;
+        const float angle = lightSprite->rotation();
+        lightSprite->setRotation(angle == fullTurn ? step : angle + step);
+    })));
     AudioEngine::playEffect(spinSound);
 
     const auto prizes = Rewards::lotteryRewards();
