@@ -1,5 +1,8 @@
 #include "data/props/PropsInfo.h"
 #include "level/LevelTest.h"
+#include "level/Sounds.h"
+#include "level/hud/TargetLayer.h"
+#include "support/Screen.h"
 
 namespace qv::test {
 namespace {
@@ -62,6 +65,20 @@ TEST_F(Boosters, ExtraStepsAndDoubleArePaidForAndOneThatIsNotOwnedIsSkipped) {
     start({"r"});
     EXPECT_EQ(level().steps, 25);
     EXPECT_EQ(level().doubleFactor, 1);
+}
+
+// The counts and the shade go first; the box stays under the icons until they have reached the bar.
+TEST_F(Boosters, TheIntroBoxStaysUntilItsIconsHaveFlown) {
+    file.properties.targets = {{FishRed, 9}};
+    open({"r g b"});
+    ASSERT_TRUE(device.waitUntil([] { return find<TargetLayer>() != nullptr; }));
+    const Ref<Node> intro = find<TargetLayer>()->self();
+    const Ref<Node> box = intro->children().front();
+    const Ref<Node> count = box->children().back();
+    ASSERT_TRUE(device.waitUntil([&] { return played(Sound::gameStart) && intro->opacity() == 0; }));
+    EXPECT_EQ(count->opacity(), 0);
+    EXPECT_EQ(box->opacity(), 255);
+    EXPECT_NE(intro->parent(), nullptr);
 }
 
 } // namespace

@@ -147,6 +147,17 @@ TEST_F(Hints, ABoardThatNoReshuffleHelpsIsLost) {
     EXPECT_TRUE(find<GameFailedLayer>());
 }
 
+// Only the empty cell lets three cells line up, and the reds are planted across it.
+TEST_F(Hints, AReshuffleMayPlantARunAcrossAnEmptyCell) {
+    spareMove = false;
+    const auto shuffles = [&] { return std::ranges::count(device.audio.played, "p_shuffle"); };
+    for (int round = 0; round < 20; ++round) { // the window, the break and the deal are drawn at random
+        const auto before = shuffles();
+        start({"r r _ b r"});
+        EXPECT_GT(shuffles(), before);
+    }
+}
+
 TEST_F(Hints, TheShufflePropDropsTheSelection) {
     start({"r g b r y r"});
     tapCell({1, 0});

@@ -52,7 +52,7 @@ LevelTest::~LevelTest() {
     EXPECT_THAT(device.log.badAssets, testing::IsEmpty());
 }
 
-void LevelTest::start(const Sketch& rows) {
+void LevelTest::open(const Sketch& rows) {
     const auto pieces = readSketch(rows);
     spareCorner = {columnsOf(rows) + 1, static_cast<int>(rows.size()) + 1};
     LevelFile whole = file;
@@ -67,8 +67,11 @@ void LevelTest::start(const Sketch& rows) {
         if (isFishElement(placed.type) && placed.status != 0) block(cell).element->setElementStatus(placed.status);
     }
     if (spareMove) laySpareMove();
-
     engine().replaceScene(game);
+}
+
+void LevelTest::start(const Sketch& rows) {
+    open(rows);
     device.waitUntil([&] {
         return !game->isBusy() || game->tutorial.isShowing() || game->outcome() != GameScene::Outcome::Playing;
     });

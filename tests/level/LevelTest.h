@@ -31,7 +31,9 @@ protected:
     LevelTest();
     ~LevelTest() override;
 
-    // Builds the level as the members below say, and waits until it takes touches.
+    // Builds the level as the members below say, and shows it.
+    void open(const Sketch& rows);
+    // The same, and waits until it takes touches.
     void start(const Sketch& rows);
 
     void swipe(At from, At to);

@@ -17,7 +17,7 @@ TargetLayer::TargetLayer(const Targets& targets, Callback onDone) : ColorLayer(P
     const auto box = addCentred(messageStrip(260));
 
     Actions greet;
-    Actions fade{fadeOut(beat), on(box, fadeOut(beat))};
+    Actions fade{fadeOut(beat)}; // the shade only: the box stays under the icons until they have flown
     Actions fly;
     Actions land;
     TargetRow row(box->width(), cellSize, targets.size());

@@ -9,14 +9,14 @@ namespace {
 
 constexpr std::size_t windowLength = 3;
 
-// Three movable cells in a line, the far end first.
-std::vector<Cells> findWindows(const Board& board, const Cells& movable) {
+// Three usable cells in a line, the far end first.
+std::vector<Cells> findWindows(const Board& board, const Cells& usable) {
     std::vector<Cells> windows;
-    for (const int first : movable) {
+    for (const int first : usable) {
         for (const auto direction : {GEOrientation::Up, GEOrientation::Right}) {
             const int second = board.neighbour(first, direction);
-            if (!contains(movable, second)) continue;
-            if (const int third = board.neighbour(second, direction); contains(movable, third)) {
+            if (!contains(usable, second)) continue;
+            if (const int third = board.neighbour(second, direction); contains(usable, third)) {
                 windows.push_back({third, second, first});
             }
         }
@@ -47,7 +47,10 @@ void plant(Board& board, const Cells& window, Cells shoal) {
 int breakRun(Board& board, const Cells& window, const Cells& loose) {
     for (const int cell : window) {
         for (const int side : board.sides(cell)) {
-            if (!contains(loose, side) || board[side].holds(board[cell].element->getElementType())) continue;
+            // A piece planted in an empty cell may have left its own cell empty.
+            if (!contains(loose, side) || !board[side].element ||
+                board[side].holds(board[cell].element->getElementType()))
+                continue;
             board.exchange(cell, side);
             return side;
         }
@@ -66,11 +69,16 @@ void deal(Level& level, const Cells& cells) {
 
 bool reshuffle(Level& level) {
     Board& board = level.board;
-    const Cells movable = board.cellsWhere([&](const Block& block) {
+    const auto isMovable = [&](const Block& block) {
         return board.isBlockIndexEnable(block.index) &&
                (block.holds(ElementType::Hedgehog) || (block.holdsFish() && !block.holdsFish(FishStatus::Frozen)));
+    };
+    const Cells movable = board.cellsWhere(isMovable);
+    // The run may also be planted where nothing stands, as long as no closed door keeps the cell.
+    const Cells usable = board.cellsWhere([&](const Block& block) {
+        return isMovable(block) || (block.exists && !block.element && !block.isBlockClosedDoor());
     });
-    const auto windows = findWindows(board, movable);
+    const auto windows = findWindows(board, usable);
     const auto shoals = findShoals(board, movable);
     if (windows.empty() || shoals.empty()) return false;
 
@@ -83,7 +91,8 @@ bool reshuffle(Level& level) {
     std::erase_if(rest, [&](int cell) { return contains(window, cell); });
     std::erase(rest, breakRun(board, window, rest));
     deal(level, rest);
-    effects::shuffle(level, movable);
+    effects::shuffle(
+        level, board.cellsWhere([&](const Block& block) { return block.element && contains(usable, block.index); }));
     return true;
 }
 
