@@ -20,11 +20,6 @@ void Label::setText(std::string text) {
     layOut();
 }
 
-void Label::setFontSize(float points) {
-    style.size = points;
-    layOut();
-}
-
 void Label::setBold(bool bold) {
     style.bold = bold;
     layOut();

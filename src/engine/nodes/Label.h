@@ -13,7 +13,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    void setFontSize(float points);
     void setBold(bool bold);
     void setOutline(Color color, float points);
     void setAlignment(Align alignment);

@@ -134,7 +134,6 @@ public:
     // A node has at most one touch listener, and hears nothing while it or an ancestor is hidden.
     void onTouch(TouchListener listener);
     void swallowTouches() { onTouch({}); }
-    void ignoreTouches();
     Ref<TouchListener> touchListener() const;
     // Whether a point is hidden from this node and all under it.
     virtual bool clipsAway(Vec2 /*world*/) const { return false; }

@@ -152,10 +152,6 @@ void Node::onTouch(TouchListener listener) {
     activity().touchListener = make<TouchListener>(std::move(listener));
 }
 
-void Node::ignoreTouches() {
-    if (activity_) activity_->touchListener = nullptr;
-}
-
 Ref<TouchListener> Node::touchListener() const {
     return activity_ ? activity_->touchListener : nullptr;
 }
