@@ -12,13 +12,32 @@ const Image sample{3, 1, {255, 128, 0, 255, 100, 50, 3, 128, 0, 0, 0, 0}};
 
 TEST(Image, BothFormatsKeepPremultipliedPixels) {
     for (const auto& file : {encodePng(sample), encodeTextureContainer(sample, key)}) {
-        const auto size = readImageSize(file.substr(0, imageHeaderBytes));
-        ASSERT_TRUE(size);
-        EXPECT_EQ(size->width, 3);
+        const auto header = readImageHeader(file.substr(0, imageHeaderBytes));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->size.width, 3);
+        EXPECT_EQ(header->format, PixelFormat::rgba8888);
         const auto image = decodeImage(file, key);
         ASSERT_TRUE(image) << image.failure().reason;
         EXPECT_EQ(image->pixels, sample.pixels);
     }
+}
+
+TEST(Image, ASixteenBitContainerGivesTheNearestColoursOpaque) {
+    // Black, white, a colour that 16 bits hold exactly, and one between two levels of each channel.
+    const Image colours{4, 1, {0, 0, 0, 255, 255, 255, 255, 255, 132, 65, 8, 255, 130, 62, 5, 255}};
+    const auto file = encodeTextureContainer(colours, key, PixelFormat::rgb565);
+    const auto header = readImageHeader(file);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->format, PixelFormat::rgb565);
+    const auto image = decodeImage(file, key);
+    ASSERT_TRUE(image) << image.failure().reason;
+    EXPECT_EQ(image->pixels,
+              (std::vector<std::uint8_t>{0, 0, 0, 255, 255, 255, 255, 255, 132, 65, 8, 255, 132, 60, 8, 255}));
+    EXPECT_EQ(toRgb565(*image), toRgb565(colours));
+
+    auto unknown = file;
+    unknown[31] = 2;
+    expectRefusals([](const std::string& bytes) { return decodeImage(bytes, key); }, {{unknown, "pixel format"}});
 }
 
 TEST(Image, ALargeContainerComesInStripsThatAddUp) {

@@ -68,18 +68,20 @@ Ref<const T> Assets::parse(std::string_view file, auto parser) {
 Ref<Texture> Assets::loadTexture(std::string_view file) {
     const auto& path = locate(file);
     if (path.empty()) return nullptr;
-    const auto size = readImageSize(files.read(path, imageHeaderBytes).value_or(""));
-    if (!size) {
-        log.badAsset(file, size.failure().reason);
+    const auto header = readImageHeader(files.read(path, imageHeaderBytes).value_or(""));
+    if (!header) {
+        log.badAsset(file, header.failure().reason);
         return nullptr;
     }
     return make<Texture>(
-        *size, [&files = files, &log = log, path, name = std::string(file), key = textureKey](const StripSink& take) {
+        header->size,
+        [&files = files, &log = log, path, name = std::string(file), key = textureKey](const StripSink& take) {
             const auto read = [&](std::size_t offset, std::size_t count) {
                 return files.read(path, count, offset).value_or("");
             };
             if (const auto failure = decodeStrips(read, key, take)) log.badAsset(name, failure->reason);
-        });
+        },
+        header->format);
 }
 
 Ref<Texture> Assets::texture(std::string_view file) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include <mbedtls/aes.h>
 #include <stb_image.h>
@@ -17,6 +18,7 @@ constexpr std::string_view containerMagic = "Qualbering tex 1";
 constexpr std::size_t widthOffset = 16;
 constexpr std::size_t heightOffset = 20;
 constexpr std::size_t packedLengthOffset = 24;
+constexpr std::size_t formatOffset = 28;
 
 constexpr int channels = 4;
 constexpr std::size_t cipherBlock = 16;
@@ -76,12 +78,44 @@ std::size_t wholeBlocks(std::size_t length) {
     return (length + cipherBlock - 1) / cipherBlock * cipherBlock;
 }
 
+std::size_t pixelCount(ImageSize size) {
+    return static_cast<std::size_t>(size.width) * size.height;
+}
+
 std::size_t byteCount(ImageSize size) {
-    return static_cast<std::size_t>(size.width) * size.height * channels;
+    return pixelCount(size) * channels;
+}
+
+std::size_t storedBytes(ImageHeader header) {
+    return pixelCount(header.size) * (header.format == PixelFormat::rgb565 ? 2 : channels);
+}
+
+// Two bytes a pixel, the less significant first.
+std::string storedRgb565(const Image& image) {
+    std::string bytes;
+    bytes.reserve(pixelCount({image.width, image.height}) * 2);
+    for (const auto word : toRgb565(image)) {
+        bytes += static_cast<char>(word & 0xff);
+        bytes += static_cast<char>(word >> 8);
+    }
+    return bytes;
+}
+
+void expandRgb565(std::span<const std::uint8_t> stored, std::vector<std::uint8_t>& pixels) {
+    for (std::size_t pixel = 0; pixel < stored.size() / 2; ++pixel) {
+        const unsigned word = stored[2 * pixel] | stored[2 * pixel + 1] << 8;
+        const unsigned red = word >> 11;
+        const unsigned green = word >> 5 & 0x3f;
+        const unsigned blue = word & 0x1f;
+        pixels[channels * pixel] = static_cast<std::uint8_t>(red << 3 | red >> 2);
+        pixels[channels * pixel + 1] = static_cast<std::uint8_t>(green << 2 | green >> 4);
+        pixels[channels * pixel + 2] = static_cast<std::uint8_t>(blue << 3 | blue >> 2);
+        pixels[channels * pixel + 3] = 255;
+    }
 }
 
 // Read and deciphered a piece at a time, so that a large texture never lies in memory packed as well.
-std::optional<Failure> decodeContainer(std::string_view header, const ByteSource& read, ImageSize size,
+std::optional<Failure> decodeContainer(std::string_view header, const ByteSource& read, ImageHeader layout,
                                        const TextureKey& key, const StripSink& take) {
     const std::size_t length = wordAt(header, packedLengthOffset);
     const std::size_t blocks = wholeBlocks(length);
@@ -102,18 +136,23 @@ std::optional<Failure> decodeContainer(std::string_view header, const ByteSource
         deciphered += piece.size();
         return true;
     };
-    if (!readOn() || ZSTD_getFrameContentSize(piece.data(), input.size) != byteCount(size)) {
+    if (!readOn() || ZSTD_getFrameContentSize(piece.data(), input.size) != storedBytes(layout)) {
         if (truncated) return Failure{"the texture container is truncated"};
         return Failure{"the texture container is damaged, or was made with another key"};
     }
 
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> zstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    const auto [size, format] = layout;
+    const bool expands = format == PixelFormat::rgb565;
     Image strip{size.width};
+    std::vector<std::uint8_t> stored;
     for (int top = 0; top < size.height; top += strip.height) {
         strip.height = std::min(rowsPerStrip, size.height - top);
         strip.pixels.resize(byteCount({strip.width, strip.height}));
+        if (expands) stored.resize(storedBytes({{strip.width, strip.height}, format}));
+        auto& unpacked = expands ? stored : strip.pixels;
         const bool last = top + strip.height == size.height;
-        ZSTD_outBuffer output{strip.pixels.data(), strip.pixels.size(), 0};
+        ZSTD_outBuffer output{unpacked.data(), unpacked.size(), 0};
         std::size_t toCome = 1; // 0 once the checksum has been met
         while (output.pos < output.size || (last && toCome != 0)) {
             if (input.pos == input.size && !readOn()) break;
@@ -125,6 +164,7 @@ std::optional<Failure> decodeContainer(std::string_view header, const ByteSource
         if (ZSTD_isError(toCome) || output.pos < output.size || (last && toCome != 0)) {
             return Failure{"the texture container is damaged"};
         }
+        if (expands) expandRgb565(stored, strip.pixels);
         take(top, strip);
     }
     return std::nullopt;
@@ -151,7 +191,7 @@ Result<Image> decodePng(std::string_view bytes) {
 
 } // namespace
 
-Result<ImageSize> readImageSize(std::string_view bytes) {
+Result<ImageHeader> readImageHeader(std::string_view bytes) {
     const bool png = bytes.starts_with(pngMagic) && bytes.substr(0, widthOffset).ends_with("IHDR");
     if (bytes.size() < imageHeaderBytes || !(png || bytes.starts_with(containerMagic))) {
         return Failure{"neither a PNG file nor a texture container"};
@@ -161,7 +201,13 @@ Result<ImageSize> readImageSize(std::string_view bytes) {
     if (std::min(width, height) == 0 || std::max(width, height) > maxImageSide) {
         return Failure{"the picture is empty or too large"};
     }
-    return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+    const ImageSize size{static_cast<int>(width), static_cast<int>(height)};
+    if (png) return ImageHeader{size};
+    switch (wordAt(bytes, formatOffset)) {
+    case 0: return ImageHeader{size, PixelFormat::rgba8888};
+    case 1: return ImageHeader{size, PixelFormat::rgb565};
+    default: return Failure{"the texture container has a pixel format that this game does not know"};
+    }
 }
 
 Result<Image> decodeImage(std::string_view bytes, const TextureKey& key) {
@@ -185,9 +231,9 @@ std::optional<Failure> decodeStrips(std::string_view bytes, const TextureKey& ke
 
 std::optional<Failure> decodeStrips(const ByteSource& read, const TextureKey& key, const StripSink& take) {
     const auto header = read(0, imageHeaderBytes);
-    const auto size = readImageSize(header);
-    if (!size) return size.failure();
-    if (!header.starts_with(pngMagic)) return decodeContainer(header, read, *size, key, take);
+    const auto layout = readImageHeader(header);
+    if (!layout) return layout.failure();
+    if (!header.starts_with(pngMagic)) return decodeContainer(header, read, *layout, key, take);
     const auto image = decodePng(read(0, std::string::npos));
     if (!image) return image.failure();
     take(0, *image);
@@ -209,19 +255,40 @@ std::string encodePng(const Image& image) {
     return file;
 }
 
-std::string encodeTextureContainer(const Image& image, const TextureKey& key) {
+bool isOpaque(const Image& image) {
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += channels) {
+        if (image.pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
+std::vector<std::uint16_t> toRgb565(const Image& image) {
+    const auto nearest = [](unsigned value, unsigned top) { return (value * top + 127) / 255; };
+    std::vector<std::uint16_t> words(pixelCount({image.width, image.height}));
+    for (std::size_t pixel = 0; pixel < words.size(); ++pixel) {
+        const auto* rgb = &image.pixels[channels * pixel];
+        words[pixel] =
+            static_cast<std::uint16_t>(nearest(rgb[0], 31) << 11 | nearest(rgb[1], 63) << 5 | nearest(rgb[2], 31));
+    }
+    return words;
+}
+
+std::string encodeTextureContainer(const Image& image, const TextureKey& key, PixelFormat format) {
+    const std::string rgb565 = format == PixelFormat::rgb565 ? storedRgb565(image) : "";
+    const std::span<const std::uint8_t> stored =
+        rgb565.empty() ? std::span(image.pixels) : std::span(unsignedBytes(rgb565), rgb565.size());
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> zstd(ZSTD_createCCtx(), ZSTD_freeCCtx);
     ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, compressionLevel);
     ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_windowLog, windowLog);
     ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_checksumFlag, 1);
-    std::string packed(ZSTD_compressBound(image.pixels.size()), '\0');
-    packed.resize(ZSTD_compress2(zstd.get(), packed.data(), packed.size(), image.pixels.data(), image.pixels.size()));
+    std::string packed(ZSTD_compressBound(stored.size()), '\0');
+    packed.resize(ZSTD_compress2(zstd.get(), packed.data(), packed.size(), stored.data(), stored.size()));
 
     std::string header(containerMagic);
     appendWord(header, image.width);
     appendWord(header, image.height);
     appendWord(header, packed.size());
-    header.resize(imageHeaderBytes);
+    appendWord(header, format == PixelFormat::rgb565 ? 1 : 0);
     packed.resize(wholeBlocks(packed.size()));
     return header + cipher(MBEDTLS_AES_ENCRYPT, header, packed, key);
 }

@@ -25,11 +25,20 @@ struct ImageSize {
 
 inline constexpr int maxImageSide = 4096; // what every phone can hold in one texture
 
+// How a texture keeps its pixels. A picture that hides all behind it needs no alpha, and half the memory.
+enum class PixelFormat : std::uint8_t { rgba8888, rgb565 };
+
+struct ImageHeader {
+    ImageSize size;
+    PixelFormat format = PixelFormat::rgba8888;
+};
+
 using TextureKey = std::array<std::uint32_t, 4>;
 
 // The readers take a PNG file or a texture container and tell them apart by their first bytes.
-inline constexpr std::size_t imageHeaderBytes = 32; // enough of a file for readImageSize
-Result<ImageSize> readImageSize(std::string_view bytes);
+// Whatever the format, a reader gives premultiplied RGBA.
+inline constexpr std::size_t imageHeaderBytes = 32; // enough of a file for readImageHeader
+Result<ImageHeader> readImageHeader(std::string_view bytes);
 Result<Image> decodeImage(std::string_view bytes, const TextureKey& key);
 
 // Hands the picture over in strips from the top down, so that a large one is never in memory twice.
@@ -41,6 +50,12 @@ std::optional<Failure> decodeStrips(const ByteSource& read, const TextureKey& ke
 std::optional<Failure> decodeStrips(std::string_view bytes, const TextureKey& key, const StripSink& take);
 
 std::string encodePng(const Image& image);
-std::string encodeTextureContainer(const Image& image, const TextureKey& key);
+bool isOpaque(const Image& image);
+
+// The nearest 16-bit colour of each pixel, as the renderer uploads it.
+std::vector<std::uint16_t> toRgb565(const Image& image);
+// An RGB 565 container keeps the nearest 16-bit colour of each pixel, and no alpha.
+std::string encodeTextureContainer(const Image& image, const TextureKey& key,
+                                   PixelFormat format = PixelFormat::rgba8888);
 
 } // namespace qv

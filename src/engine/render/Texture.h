@@ -20,9 +20,12 @@ public:
     using Loader = std::function<void(const StripSink&)>;
 
     // `load` is called when the texture is first drawn. Without one the texture starts out transparent.
-    explicit Texture(ImageSize size, Loader load = {}) : size_(size), load(std::move(load)) {}
+    // Whatever the format, patches and strips come as RGBA; the renderer keeps them as `format` says.
+    explicit Texture(ImageSize size, Loader load = {}, PixelFormat format = PixelFormat::rgba8888)
+        : size_(size), format_(format), load(std::move(load)) {}
 
     ImageSize size() const { return size_; }
+    PixelFormat format() const { return format_; }
     Size pixelSize() const { return {static_cast<float>(size_.width), static_cast<float>(size_.height)}; }
 
     void patch(Patch patch) { patches.push_back(std::move(patch)); }
@@ -39,6 +42,7 @@ public:
 
 private:
     ImageSize size_;
+    PixelFormat format_;
     Loader load;
     std::vector<Patch> patches;
 };

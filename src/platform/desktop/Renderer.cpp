@@ -90,40 +90,48 @@ GLuint linkProgram(std::size_t pages, bool mask) {
 // A texture's pixels, once the driver has them.
 struct Uploaded {
     GLuint id = 0;
+    GLenum format = GL_RGBA;
+    GLenum type = GL_UNSIGNED_BYTE;
     int opaqueRows = 0;
 
-    Uploaded(ImageSize size, const std::uint8_t* pixels) {
+    explicit Uploaded(const Texture& texture) {
+        if (texture.format() == PixelFormat::rgb565) {
+            format = GL_RGB;
+            type = GL_UNSIGNED_SHORT_5_6_5;
+            opaqueRows = texture.size().height;
+        }
+        const auto [width, height] = texture.size();
+        // A loader fills every pixel; anything else starts out transparent.
+        const std::vector<std::uint8_t> clear(texture.awaitsLoading() ? 0 : std::size_t{4} * width * height);
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, type,
+                     clear.empty() ? nullptr : clear.data());
     }
     Uploaded(const Uploaded&) = delete;
     Uploaded& operator=(const Uploaded&) = delete;
     ~Uploaded() { glDeleteTextures(1, &id); }
+
+    void put(int x, int y, const Image& image) const {
+        const auto rgb565 = type == GL_UNSIGNED_SHORT_5_6_5 ? toRgb565(image) : std::vector<std::uint16_t>();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, format, type,
+                        rgb565.empty() ? static_cast<const void*>(image.pixels.data()) : rgb565.data());
+    }
 };
 
-bool isOpaque(const Image& image) {
-    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
-        if (image.pixels[alpha] != 255) return false;
-    }
-    return true;
-}
-
 const Uploaded& bind(Texture& texture) {
-    const auto size = texture.size();
-    if (!texture.rendererData) {
-        const std::vector<std::uint8_t> clear(texture.awaitsLoading() ? 0 : std::size_t{4} * size.width * size.height);
-        texture.rendererData = make<Uploaded>(size, clear.empty() ? nullptr : clear.data());
-    }
+    if (!texture.rendererData) texture.rendererData = make<Uploaded>(texture);
     auto& uploaded = *static_cast<Uploaded*>(texture.rendererData.get());
     glBindTexture(GL_TEXTURE_2D, uploaded.id);
+    const auto size = texture.size();
     texture.handOver([&](int x, int y, const Image& image) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data());
-        if (image.width == size.width && isOpaque(image)) uploaded.opaqueRows += image.height;
+        uploaded.put(x, y, image);
+        if (uploaded.type == GL_UNSIGNED_BYTE && image.width == size.width && isOpaque(image)) {
+            uploaded.opaqueRows += image.height;
+        }
     });
     return uploaded;
 }
@@ -199,6 +207,7 @@ Renderer::Renderer() {
 
     for (const auto attribute : {Position, Uv, Tint, Page}) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2); // rows of 16-bit pixels
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
 }

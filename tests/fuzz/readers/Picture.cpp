@@ -8,14 +8,17 @@ namespace qv::fuzz {
 Inputs seeds() {
     Inputs files = bakedFiles("hd", "sorrow-", ".png");
     for (const auto& png : Inputs(files)) {
-        files.push_back(encodeTextureContainer(*decodeImage(png, {}), settings::textureKey));
+        for (const auto format : {PixelFormat::rgba8888, PixelFormat::rgb565}) {
+            files.push_back(encodeTextureContainer(*decodeImage(png, {}), settings::textureKey, format));
+        }
     }
     return files;
 }
 
 // The renderer makes a texture of the size in the header, and copies the strips into it.
 void feed(std::string_view input) {
-    const auto size = readImageSize(input);
+    const auto header = readImageHeader(input);
+    const auto size = header ? std::optional(header->size) : std::nullopt;
     int rows = 0;
     const auto failure = decodeStrips(input, settings::textureKey, [&](int top, const Image& strip) {
         require(size && strip.width == size->width && top == rows && top + strip.height <= size->height,

@@ -24,13 +24,14 @@ Ref<Node> block(char colour, Rect rect) {
 class Pixels : public OffScreenDesktop {
 protected:
     // Each letter is a square of `cell` pixels.
-    void addPicture(const std::string& name, int cell, const std::vector<std::string>& rows) {
+    void addPicture(const std::string& name, int cell, const std::vector<std::string>& rows,
+                    std::optional<PixelFormat> container = std::nullopt) {
         Image image{int(rows[0].size()) * cell, int(rows.size()) * cell};
         for (int i = 0; i < image.width * image.height; ++i) {
             const auto [r, g, b, a] = palette.at(rows[i / image.width / cell][i % image.width / cell]);
             image.pixels.insert(image.pixels.end(), {r, g, b, a});
         }
-        files.putAsset(name, encodePng(image));
+        files.putAsset(name, container ? encodeTextureContainer(image, {}, *container) : encodePng(image));
     }
 
     // The frame in palette letters, top row first, with '?' for any other colour.
@@ -63,6 +64,21 @@ TEST_F(Pixels, ANineSliceKeepsItsCornersAndStretchesTheRest) {
     addPicture("frame.png", 40, {"RWG", "W W", "BWY"});
     scene().addCentred(nineSlice("frame.png", {40, 40, 40, 40}, {200, 200}));
     expectFrame({"RWWWG", "W...W", "W...W", "W...W", "BWWWY"});
+}
+
+TEST_F(Pixels, ASixteenBitPictureShowsWhatItsPngShows) {
+    // Stripes a pixel wide on an odd width, so that any slip between rows of 16-bit pixels shows.
+    std::vector<std::string> rows(195, std::string(195, ' '));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        for (std::size_t x = 0; x < rows[y].size(); ++x) rows[y][x] = "RGBWY."[(x + 2 * y) % 6];
+    }
+    addPicture("stripes.png", 1, rows);
+    addPicture("stripes.pvr.ccz", 1, rows, PixelFormat::rgb565);
+    const auto picture = scene().addAt(sprite("stripes.png"), {97.5f, 97.5f});
+    const auto fromPng = letters();
+    EXPECT_EQ(std::ranges::count(fromPng, '?'), 0);
+    picture->setPicture("stripes.pvr.ccz");
+    EXPECT_TRUE(letters() == fromPng);
 }
 
 TEST_F(Pixels, AnInvertedClipHidesWhatIsAboveTheThresholdAndClipsNest) {

@@ -1,5 +1,8 @@
 #include "bake/pictures/PictureRecipes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "BuildSettings.h"
@@ -58,12 +61,38 @@ Result<Outputs> makeSheet(const Pictures& pictures, Resolution resolution) {
         {resolution.path(sheet->layout.textureFile), encodeTextureContainer(sheet->texture, settings::textureKey)}};
 }
 
+// An ordered dither, so that a gradient kept at 16 bits shows no bands and still packs well.
+void ditherToRgb565(Image& image) {
+    constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    constexpr int bitsOf[] = {5, 6, 5};
+    auto pixel = image.pixels.begin();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x, pixel += 4) {
+            const double nudge = (bayer[y % 4][x % 4] + 0.5) / 16 - 0.5;
+            for (int channel = 0; channel < 3; ++channel) {
+                const int bits = bitsOf[channel];
+                const long top = (1 << bits) - 1;
+                const auto level =
+                    static_cast<unsigned>(std::clamp(std::lround(pixel[channel] * top / 255.0 + nudge), 0L, top));
+                // Eight bits as the reader makes them, by repeating the top ones.
+                pixel[channel] = static_cast<std::uint8_t>(level << (8 - bits) | level >> (2 * bits - 8));
+            }
+        }
+    }
+}
+
+// A picture that hides all behind it, such as a backdrop, is kept at 16 bits a pixel.
+std::string containerOf(Image image) {
+    if (!isOpaque(image)) return encodeTextureContainer(image, settings::textureKey);
+    ditherToRgb565(image);
+    return encodeTextureContainer(image, settings::textureKey, PixelFormat::rgb565);
+}
+
 Result<Outputs> makeFile(const Picture& picture, Resolution resolution) {
-    const auto image = render(picture, resolution);
+    auto image = render(picture, resolution);
     if (!image) return image.failure();
-    return Outputs{{resolution.path(picture.name), picture.folder == looseFolder
-                                                       ? encodePng(*image)
-                                                       : encodeTextureContainer(*image, settings::textureKey)}};
+    return Outputs{{resolution.path(picture.name),
+                    picture.folder == looseFolder ? encodePng(*image) : containerOf(std::move(*image))}};
 }
 
 } // namespace
