@@ -1,5 +1,6 @@
 #include "foundation/splash/LoadingScene.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "foundation/text/LocalLanguage.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr Color backdrop{73, 152, 147};
 constexpr float shownSeconds = 0.1f;
+
+// A picture of its own, which is let go while the player is elsewhere.
+std::string_view titlePicture() {
+    return LocalLanguage::isChinese() ? "window-load-title-cn.pvr.ccz" : "window-load-title-en.pvr.ccz";
+}
 
 struct Home {
     LoadingScene::Loader loader;
@@ -27,8 +33,7 @@ Ref<Scene> homeWithApology() {
 
 LoadingScene::LoadingScene(Loader loader) : loader(std::move(loader)) {
     add(make<ColorLayer>(backdrop));
-    const auto title =
-        addCentred(sprite(LocalLanguage::isChinese() ? "window-load-title-cn.png" : "window-load-title-en.png"));
+    const auto title = addCentred(sprite(titlePicture()));
     if (CommonUtils::designiPhoneX()) title->setScale(height() / CommonUtils::normalDesignHeight);
 }
 
@@ -42,6 +47,10 @@ void LoadingScene::setHome(Loader worldMap) {
 
 void LoadingScene::onEntryFinished() {
     after("DoLoading", shownSeconds, [this] { doLoading(); });
+}
+
+void LoadingScene::onExit() {
+    engine().assets().removeTexture(titlePicture());
 }
 
 void LoadingScene::doLoading() {

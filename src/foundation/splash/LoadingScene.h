@@ -18,6 +18,7 @@ public:
 
 private:
     void onEntryFinished() override;
+    void onExit() override;
     void doLoading();
 
     Loader loader;
