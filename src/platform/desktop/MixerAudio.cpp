@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,6 +20,7 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int samplesPerBuffer = 1024;
 constexpr int voiceCount = 24;
+constexpr std::size_t decodedBudget = 1 << 20; // six seconds of sound
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -59,7 +62,8 @@ public:
         if (release) tunes.erase(playing);
     }
 
-    // A level names dozens of effects and plays a few. They wait compressed, for one decodes in a millisecond or two.
+    // A level names dozens of effects and plays a few. They wait compressed, for one decodes in a millisecond or two,
+    // and only those played last stay decoded.
     void loadEffect(const std::string& path) {
         if (!path.empty() && !effects.contains(path)) effects[path].file = readDiskFile(path).value_or("");
     }
@@ -87,8 +91,10 @@ public:
 
 private:
     struct Effect {
-        std::optional<std::string> file; // until it has been decoded
+        std::string file;
+        bool damaged = false;
         std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, Mix_FreeChunk};
+        std::uint64_t lastPlayed = 0;
     };
 
     struct Voice {
@@ -99,18 +105,47 @@ private:
     Mix_Chunk* decode(const std::string& path) {
         loadEffect(path);
         auto& effect = effects[path];
-        if (const auto file = std::exchange(effect.file, std::nullopt)) {
+        effect.lastPlayed = ++plays;
+        if (!effect.samples && !effect.damaged) {
             effect.samples.reset(
-                Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), true));
-            if (!effect.samples) log.badAsset(path, Mix_GetError());
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(effect.file.data(), static_cast<int>(effect.file.size())), true));
+            effect.damaged = !effect.samples;
+            if (effect.damaged) log.badAsset(path, Mix_GetError());
+            keepWithinBudget();
         }
         return effect.samples.get();
+    }
+
+    bool isPlaying(const Mix_Chunk* samples) const {
+        for (int voice = 0; voice < voiceCount; ++voice) {
+            if (Mix_Playing(voice) && Mix_GetChunk(voice) == samples) return true;
+        }
+        return false;
+    }
+
+    // Lets go of the samples played longest ago, as long as no voice is playing them.
+    void keepWithinBudget() {
+        std::vector<Effect*> decoded;
+        std::size_t bytes = 0;
+        for (auto& [path, effect] : effects) {
+            if (!effect.samples) continue;
+            decoded.push_back(&effect);
+            bytes += effect.samples->alen;
+        }
+        std::ranges::sort(decoded, {}, &Effect::lastPlayed);
+        for (auto* effect : decoded) {
+            if (bytes <= decodedBudget || effect->lastPlayed == plays) break;
+            if (isPlaying(effect->samples.get())) continue;
+            bytes -= effect->samples->alen;
+            effect->samples.reset();
+        }
     }
 
     Log& log;
     std::map<std::string, std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>> tunes;
     std::string playing;
     std::map<std::string, Effect> effects;
+    std::uint64_t plays = 0;
     std::array<Voice, voiceCount> voices;
     float effectsVolume = 1;
 };

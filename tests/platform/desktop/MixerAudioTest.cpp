@@ -105,5 +105,18 @@ TEST_F(Sound, AnEffectIsAsLoudAsItsGainTimesTheVolume) {
     EXPECT_NEAR(peakOf(heard), peakOf(coin) / 4, 2);
 }
 
+TEST_F(Sound, AnEffectLetGoAfterOthersSoundsAsBeforeWhenPlayedAgain) {
+    const auto coin = decode(folder + "coin.mp3");
+    const auto play = [&] { audio->playEffect(folder + "coin.mp3", 1); };
+    const auto first = listen(coin.size(), play);
+    // Silent, and more than the mixer keeps decoded, so that the coin has to be decoded again.
+    for (const auto* name : {"lottery", "cheer", "win", "v_unbelievable", "p_magic", "clear_magic"}) {
+        audio->playEffect(folder + name + ".mp3", 0);
+    }
+    catchUp();
+    EXPECT_EQ(peakOf(first), peakOf(coin));
+    EXPECT_TRUE(listen(coin.size(), play) == first);
+}
+
 } // namespace
 } // namespace qv::test
