@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "data/progress/AchievementInfo.h"
 #include "level/LevelTest.h"
 #include "level/rules/Scoring.h"
@@ -195,6 +198,28 @@ TEST_F(Combining, EachPairMarksItsOwnPattern) {
         EXPECT_EQ(level().steps, 19);
     }
     EXPECT_EQ(AchievementInfo::getInstance().recordOf(AchievementType::SwapTwoMagics).progress, 1);
+}
+
+TEST_F(Combining, TheSecondOfTwoBombsAlsoGoesOffAsAnOrdinaryBombInTheFirstBlast) {
+    spareMove = false;
+    Sketch rows = shoal;
+    rows[4].insert(2 * 5 + 1, "@").insert(2 * 4 + 1, "@");
+    start(rows);
+    swipe({4, 4}, {5, 4});
+    std::map<const Node*, Vec2> flashes; // of twice the size, each where it stood
+    for (int frame = 0; frame < 120; ++frame, device.wait(1.f / 60)) {
+        for (const auto& child : level().effectLayer->children()) {
+            if (child->scale() == Vec2(2, 2)) flashes.emplace(child.get(), child->position());
+        }
+    }
+    std::multiset<int> blasts;
+    for (const auto& [flash, place] : flashes) {
+        for (const int cell : {cellAt({4, 4}), cellAt({5, 4})}) {
+            if (place == level().board[cell].position) blasts.insert(cell);
+        }
+    }
+    EXPECT_EQ(blasts.size(), 3);
+    EXPECT_EQ(blasts.count(cellAt({4, 4})), 2) << "the bomb that was not moved goes off twice";
 }
 
 TEST_F(Combining, MagicTurnsAWholeColourIntoTheOtherSpecial) {

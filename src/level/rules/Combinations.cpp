@@ -66,7 +66,7 @@ void combineSpecials(Level& level, Swap swap) {
             specialWillClear(level, FishStatus::Magic, lead, partner);
         }
     } else if (statusAt(other) == FishStatus::Bomb) {
-        level.order.willClear.insert({lead, other}); // so that neither also goes off as an ordinary bomb
+        // The first blast reaches the other bomb, which also goes off as an ordinary one before its own wide blast.
         superBombWillClear(level, lead, doubleBombRadius);
         superBombWillClear(level, other, doubleBombRadius);
     } else if (statusAt(lead) == FishStatus::Bomb) {

@@ -55,10 +55,13 @@ void LotteryLayer::addSpinButton() {
     spinButton->addAtFraction(label(localized("Start"), 40), {0.5f, serverTimeKnown ? 0.57f : 0.5f});
     if (!serverTimeKnown) return;
 
-    const Ref<Node> terms = isFreeSpinDue()
-                                ? label(localized("Free"), FontSize::medium)
-                                : rowOf({{sprite(PriceStyle().icon)}, {label(std::to_string(spinPrice)), 5}});
-    spinButton->addAtFraction(terms, {0.5f, 0.43f});
+    constexpr float termsHeight = 0.43f;
+    if (isFreeSpinDue()) {
+        spinButton->addAtFraction(label(localized("Free"), FontSize::medium), {0.5f, termsHeight});
+    } else {
+        spinButton->addAt(rowOf({{sprite(PriceStyle().icon)}, {label(std::to_string(spinPrice)), 5}}),
+                          {spinButton->width() / 2 - 1, termsHeight * spinButton->height()});
+    }
     if (CourseUtils::isNeedCourse(CourseIdx::Lottery)) spinButton->addCentred(CourseUtils::createCourseTap());
 }
 

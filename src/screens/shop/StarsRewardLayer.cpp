@@ -32,7 +32,7 @@ StarsRewardLayer::StarsRewardLayer() : MenuDialog(localized("StarsReward"), 680)
     const auto claim = panel->addAt(greenButton("GetReward", [this] { getBtnTouchUpInside(); }), buttonRowCentre());
     if (missing <= 0) return;
     claim->setEnabled(false);
-    panel->addAt(starsToGo(missing, Palette::note),
+    panel->addAt(starsToGo(missing, Palette::note, 1),
                  {Panel::width / 2, (rewardBox->boundingBox().y + claim->boundingBox().top()) / 2});
 }
 

@@ -17,7 +17,7 @@ LevelLockedLayer::LevelLockedLayer(int level)
       unlockCost(30 + 10 * group) {
     const int missing = LevelGroup::getGroupUnlockStars(group) - PassInfo::getInstance().getStars();
     const auto lock = putAtTop(sprite("window-lock.png"), 25);
-    const auto stars = putUnder(*lock, starsToGo(missing, Palette::body), 35);
+    const auto stars = putUnder(*lock, starsToGo(missing, Palette::body, 2), 35);
     putUnder(*stars, label(localized("UnlockTips"), FontSize::small, Palette::note), 15);
     panel->addAt(pricedButton(unlockCost, "Unlock", [this] { unlockBtnTouchUpInside(); }), buttonRowCentre());
 }
