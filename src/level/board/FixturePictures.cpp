@@ -140,7 +140,8 @@ Look doorLook(const Sitter& sitter) {
     left->setPosition(-gap(*left));
     right->setPosition(gap(*right));
     const auto slide = [=] {
-        return together(on(left, moveTo(0.25f, -gap(*left))), on(right, moveTo(0.25f, gap(*right))));
+        return sequence(together(on(left, moveTo(0.25f, -gap(*left))), on(right, moveTo(0.25f, gap(*right)))),
+                        delay(1));
     };
     return {frame, slide, true};
 }

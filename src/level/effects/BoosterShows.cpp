@@ -130,6 +130,7 @@ Action shovel(const Stage& stage) {
                             {-4, -6},       {-3.5f, -5.5f}, {-3.5f, -6.5f}};
     Actions dig{sound(Sound::boostShovel)};
     for (const Vec2& stroke : strokes) dig.push_back(together(rotateBy(frames(1), 5), moveBy(frames(1), stroke)));
+    dig.push_back(together(rotateTo(0, 0), moveTo(0, {}))); // upright where it began
     return on(stage.add("game-shovel.png"), sequence(std::move(dig)));
 }
 
