@@ -43,6 +43,16 @@ protected:
     static void passLevels(int levels, int stars) {
         for (int level = 0; level < levels; ++level) PassInfo::getInstance().pass(level, stars, 10);
     }
+
+    // Wins the level with three stars, after the levels before it were won with `starsBefore`.
+    void winWithTheLifeSpent(int starsBefore) {
+        passLevels(levelIndex, starsBefore);
+        LifeUtils::useOneLife();
+        file.properties.starScores = {10, 20, 45};
+        playOneMove(1, 3);
+        device.wait(4);
+        EXPECT_EQ(LifeUtils::getLives(), 5) << "the win gives the life back";
+    }
 };
 
 TEST_F(Ending, WithNothingLeftTheLevelIsWonWithoutABanner) {
@@ -63,12 +73,7 @@ TEST_F(Ending, BonusTimeTurnsStepsIntoSpecialsAndTheRestIntoScore) {
 }
 
 TEST_F(Ending, AWinIsRecordedAndGivesTheLifeBack) {
-    passLevels(levelIndex, 3);
-    LifeUtils::useOneLife();
-    file.properties.starScores = {10, 20, 45};
-    playOneMove(1, 3);
-    device.wait(4);
-    EXPECT_EQ(LifeUtils::getLives(), 5);
+    winWithTheLifeSpent(3);
     EXPECT_EQ(PassInfo::getInstance().getPassed().at(levelIndex).stars, 3);
     EXPECT_TRUE(played("star_3") && played("highscore"));
     press("Next");
@@ -95,12 +100,7 @@ TEST_F(Ending, AWinCountsForTodaysTasksAndALossCostsTheLifeAndNothingElse) {
         for (const auto& task : TaskInfo::getInstance().getDailyTasks()) amounts.emplace_back(task.type, task.progress);
         return amounts;
     };
-    passLevels(levelIndex, 1);
-    LifeUtils::useOneLife();
-    file.properties.starScores = {10, 20, 45};
-    playOneMove(1, 3);
-    device.wait(4);
-    EXPECT_EQ(LifeUtils::getLives(), 5);
+    winWithTheLifeSpent(1);
     EXPECT_THAT(progress(), ElementsAre(std::pair(WinNewLevels, 1), std::pair(ThreeStars, 1), std::pair(CollectRed, 3),
                                         std::pair(MakeLine, 0)));
 
