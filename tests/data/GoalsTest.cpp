@@ -48,16 +48,36 @@ TEST(TaskDraw, TakesFiveDifferentKindsFromTheWholePoolAndEndsWithFinishAll) {
     EXPECT_FALSE(everDrawn.contains(DailyTaskType::Rate));
 }
 
+// Written, and announced, by the scene's timer in the very next frame.
 TEST_F(Tasks, ReportsOfOneFrameAreSavedTogetherAndStopAtCompletion) {
     listenTo({events::task, events::dailyTaskRefresh});
     tasks().realizeDailyTask(Share, 1);
     device.step();
+    const int changesBefore = device.files.changes;
     for (const int fish : {60, -5, 90, 10}) tasks().realizeDailyTask(CollectRed, fish);
     EXPECT_THAT(heard, ElementsAre());
-    device.wait(0.1f);
+    EXPECT_EQ(device.files.changes, changesBefore);
+    device.step();
     EXPECT_THAT(heard, ElementsAre(events::dailyTaskRefresh, events::task));
+    const int changesOfOneWrite = device.files.changes - changesBefore;
+    EXPECT_TRUE(tasks().saveDailyTasks());
+    EXPECT_EQ(device.files.changes - changesBefore, 2 * changesOfOneWrite);
     restart();
     EXPECT_THAT(progress(), ElementsAre(0, 150, 1));
+}
+
+TEST_F(Tasks, ASaveSaysWhetherItWasWrittenAndIsAnnouncedAsItReturns) {
+    listenTo({events::task, events::dailyTaskRefresh});
+    tasks().realizeDailyTask(CollectRed, 20);
+    failWrites(true);
+    device.step();
+    EXPECT_FALSE(tasks().saveDailyTasks());
+    EXPECT_THAT(heard, ElementsAre());
+    failWrites(false);
+    EXPECT_TRUE(tasks().saveDailyTasks());
+    EXPECT_THAT(heard, ElementsAre(events::dailyTaskRefresh, events::task));
+    restart();
+    EXPECT_THAT(progress(), ElementsAre(0, 20, 0));
 }
 
 TEST_F(Tasks, OnlySpendingAPropCountsAsUsingOne) {
@@ -119,6 +139,32 @@ TEST_F(Achievements, TiersAreClaimedInOrderOnceEachAndOnlyWhenSaved) {
     restart();
     AchievementInfo::getInstance().realizeAchievement(pearls, 40);
     EXPECT_THAT((std::vector{claim(), claim()}), ElementsAre(true, false));
+}
+
+TEST_F(Achievements, ReportsOfOneFrameAreSavedAndAnnouncedOnceInTheNextFrame) {
+    listenTo({events::achievement});
+    auto& achievements = AchievementInfo::getInstance();
+    const int changesBefore = device.files.changes;
+    achievements.realizeAchievement(AchievementType::Ice, 3);
+    achievements.realizeAchievement(AchievementType::Snail, 1);
+    achievements.realizeAchievement(AchievementType::Ice, 4);
+    EXPECT_EQ(device.files.changes, changesBefore);
+    device.step();
+    EXPECT_EQ(heard.size(), 1u);
+    const int changesOfOneWrite = device.files.changes - changesBefore;
+    EXPECT_GT(changesOfOneWrite, 0);
+    device.step();
+    EXPECT_EQ(device.files.changes - changesBefore, changesOfOneWrite);
+
+    failWrites(true);
+    EXPECT_FALSE(achievements.saveAchievementRealizeds());
+    EXPECT_EQ(heard.size(), 1u);
+    failWrites(false);
+    EXPECT_TRUE(achievements.saveAchievementRealizeds());
+    EXPECT_EQ(heard.size(), 2u);
+    restart();
+    EXPECT_EQ(AchievementInfo::getInstance().recordOf(AchievementType::Ice).progress, 7);
+    EXPECT_EQ(AchievementInfo::getInstance().recordOf(AchievementType::Snail).progress, 1);
 }
 
 TEST_F(Achievements, HaveTheirThresholdsAndRewards) {

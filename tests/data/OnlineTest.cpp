@@ -55,10 +55,13 @@ TEST_F(Online, OnlyAnOkReplySucceedsAndAnyReplyLiftsTheWaitingLayer) {
     EXPECT_EQ(lastSent(), R"({"quote":"\"é\""})");
 }
 
-TEST_F(Online, TheWaitingLayerBlocksTouchesAndItsReplyGoesWithItsScene) {
+TEST_F(Online, TheWaitingLayerBlocksTouchesAndOnlyTheScreensThatHaveGoneMissTheReply) {
     scene().onTouch({.began = [](const Touch&) { return ADD_FAILURE() << "a touch got through", true; }});
     device.http.stalled = true;
     request({.showWaiting = true});
+    bool screenHeard = false;
+    const auto screen = scene().add(make<Node>());
+    Player::connect("ask", {}, screen->whileAlive([&](bool, const std::string&) { screenHeard = true; }));
     device.tap({5, 5});
     device.wait(1);
     EXPECT_THAT(test::visibleTexts(), ElementsAre(localized("NetOperating") + ".."));
@@ -66,7 +69,9 @@ TEST_F(Online, TheWaitingLayerBlocksTouchesAndItsReplyGoesWithItsScene) {
     test::showEmptyScene(device);
     device.http.stalled = false;
     answerWith(saying(R"({"status":"ok"})"));
-    EXPECT_EQ(outcome, "silence");
+    EXPECT_EQ(outcome, R"({"status":"ok"})");
+    EXPECT_FALSE(screenHeard);
+    EXPECT_THAT(scene().children(), ElementsAre());
 }
 
 TEST_F(Online, TheProfileTakesOnlyWellFormedMembers) {
@@ -151,6 +156,22 @@ TEST_F(Online, ARankingIsReadDefensivelyAndCachedUntilCleared) {
     load();
     EXPECT_EQ(device.http.sent.size(), 3u);
     EXPECT_EQ(rankings.myRanks[4], 2);
+}
+
+TEST_F(Online, ARankingIsCachedEvenWhenTheListThatAskedForItIsGone) {
+    auto& rankings = RankInfo::getInstance();
+    Player::setServerTime(1000);
+    device.http.stalled = true;
+    bool listHeard = false;
+    rankings.loadRank(6, scene().add(make<Node>())->whileAlive([&](bool) { listHeard = true; }), true);
+    test::showEmptyScene(device);
+    device.http.stalled = false;
+    answerWith(saying(R"({"status":"ok","me":1,"list":[{"did":"d","name":"Qm9i","score":"90"}]})"));
+    EXPECT_FALSE(listHeard);
+    EXPECT_THAT(rankings.ranks[6], ElementsAre(FieldsAre("d", "", "Bob", 90)));
+    EXPECT_EQ(rankings.myRanks[6], 1);
+    rankings.loadRank(6, {}, true);
+    EXPECT_EQ(device.http.sent.size(), 1u);
 }
 
 } // namespace

@@ -90,6 +90,19 @@ TEST_F(Results, AGroupOpensByStarsOrForGood) {
     EXPECT_FALSE(LevelGroup::getInstance().unlock(3));
 }
 
+TEST_F(Results, AGroupWhoseUnlockIsNotSavedStaysLockedAndCanBeBoughtAgain) {
+    failWrites(true);
+    EXPECT_FALSE(LevelGroup::getInstance().unlock(3));
+    EXPECT_TRUE(LevelGroup::getInstance().isLocked(3));
+    failWrites(false);
+    results().pass(0, 3, 1000); // writes the same store group
+    restart();
+    EXPECT_TRUE(LevelGroup::getInstance().isLocked(3));
+    EXPECT_TRUE(LevelGroup::getInstance().unlock(3));
+    restart();
+    EXPECT_FALSE(LevelGroup::getInstance().isLocked(3));
+}
+
 TEST_F(Lives, RunOutAndComeBackWhileTheGameIsClosed) {
     EXPECT_EQ(getRenewFullLivesTime(), -1);
     for (int life = 0; life < 5; ++life) EXPECT_TRUE(useOneLife());

@@ -22,33 +22,33 @@ protected:
         engine().touches().begin(plus());
         device.wait(seconds);
     }
-    Vec2 plus() const { return worldCentre(*stepper->plusSprite); }
-    std::string shown() const { return stepper->valueLabel->text(); }
+    Vec2 plus() const { return worldCentre(*stepper->getPlusSprite()); }
+    std::string shown() const { return stepper->getValueLabel()->text(); }
 
-    Ref<QVControlStepper> stepper = make<QVControlStepper>(sprite("button_sub.png"), sprite("button_add.png"),
-                                                           label("0"), make<Node>(Size{225, 71}), 0);
+    Ref<QVControlStepper> stepper = QVControlStepper::create(sprite("button_sub.png"), sprite("button_add.png"),
+                                                             label("0"), make<Node>(Size{225, 71}), 0);
     int changes = 0;
 };
 
 TEST_F(Stepper, StepsOnATapAndStaysWithinItsBounds) {
-    test::tapOn(device, stepper->minusSprite.get());
+    test::tapOn(device, stepper->getMinusSprite().get());
     EXPECT_EQ(changes, 0);
     device.tap(plus());
     EXPECT_EQ(shown(), "2");
     stepper->setValue(150);
     EXPECT_EQ(shown(), "100");
     stepper->setMaximumValue(40);
-    test::tapOn(device, stepper->minusSprite.get());
+    test::tapOn(device, stepper->getMinusSprite().get());
     EXPECT_EQ(shown(), "39");
     EXPECT_EQ(changes, 4);
 }
 
 TEST_F(Stepper, RepeatsSlowlyThenFastWhileHeld) {
     holdPlus(0.2f);
-    EXPECT_EQ(stepper->plusSprite->color(), Palette::grey);
+    EXPECT_EQ(stepper->getPlusSprite()->color(), Palette::grey);
     engine().touches().end(plus());
     EXPECT_EQ(shown(), "4");
-    EXPECT_EQ(stepper->plusSprite->color(), Palette::white);
+    EXPECT_EQ(stepper->getPlusSprite()->color(), Palette::white);
 
     holdPlus(1); // three slow steps, then one every 0.03 s from 0.36 s on
     EXPECT_EQ(shown(), "29");
@@ -66,6 +66,31 @@ TEST_F(Stepper, StopsWhenTheFingerLeavesOrNeverStayed) {
     EXPECT_EQ(shown(), "2");
 }
 
+TEST_F(Stepper, IsMadeOfItsFourPartsWhichCanBeReplaced) {
+    EXPECT_FALSE(QVControlStepper::create(sprite("button_sub.png"), nullptr, label("0"), make<Node>(), 0));
+    const auto stepper = QVControlStepper::create(sprite("button_sub.png"), sprite("button_add.png"), label("0"),
+                                                  make<Node>(Size{225, 71}), 2);
+    stepper->setMaximumValue(10);
+    stepper->setValue(2.5);
+    EXPECT_EQ(stepper->getValueLabel()->text(), "2.50");
+    EXPECT_EQ(stepper->getBackgroundNode()->size(), (Size{225, 71}));
+
+    const auto oldPlus = stepper->getPlusSprite();
+    const auto newPlus = sprite("button_add.png");
+    stepper->setPlusSprite(newPlus);
+    EXPECT_EQ(stepper->getPlusSprite(), newPlus);
+    EXPECT_EQ(newPlus->parent(), stepper.get());
+    EXPECT_EQ(newPlus->position(), oldPlus->position());
+    EXPECT_FALSE(oldPlus->parent());
+
+    const auto newLabel = label("");
+    stepper->setValueLabel(newLabel);
+    EXPECT_EQ(newLabel->text(), "2.50");
+    scene().addCentred(stepper);
+    device.tap(worldCentre(*newPlus));
+    EXPECT_EQ(newLabel->text(), "3.50");
+}
+
 class SoundSwitches : public test::InterfaceTest {
 protected:
     SoundSwitches() { addSoundSwitches(scene()); }
@@ -73,6 +98,20 @@ protected:
     static QVControlSwitch& sound() { return *test::findAll<QVControlSwitch>().at(1); }
     static Vec2 along(const Node& control, float share) { return control.toWorld({control.width() * share, 10}); }
 };
+
+TEST_F(SoundSwitches, NeedTheirBackgroundsAndThumbAndStartOnWithTheThumbAgainstAnEnd) {
+    const auto part = [](float width, float height) { return make<Node>(Size{width, height}); };
+    EXPECT_FALSE(QVControlSwitch::create({part(80, 40), nullptr, part(30, 30)}));
+    EXPECT_FALSE(QVControlSwitchNode::create({part(80, 40), part(60, 40), nullptr}));
+    const auto control = QVControlSwitch::create({part(80, 40), part(60, 44), part(30, 30)});
+    EXPECT_TRUE(control->isOn());
+    EXPECT_EQ(control->size(), (Size{80, 44}));
+    const auto look = QVControlSwitchNode::create({part(80, 40), part(60, 40), part(30, 30)});
+    EXPECT_EQ(look->sliderXPosition(), -20) << "a new switch node rests at the off end";
+    EXPECT_EQ(look->restingPosition(true), 20);
+    look->setSliderXPosition(99);
+    EXPECT_EQ(look->sliderXPosition(), 20);
+}
 
 TEST_F(SoundSwitches, ATapAppliesAtOnceAndLasts) {
     test::tapOn(device, &music());

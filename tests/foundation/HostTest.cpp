@@ -49,6 +49,19 @@ TEST_F(HostBridge, SharesTheLinkAndCallsBackEvenWithoutAShareSheet) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(HostBridge, WrapsTheBannerCallsAndTheVersionThatTheGameItselfNeverMakes) {
+    AdUtils::bannerHide();
+    AdUtils::bannerShow();
+    AdUtils::bannerRemove();
+    device.host.answers["getVersion"] = "2.4";
+    EXPECT_EQ(CommonUtils::getVersion(), "2.4");
+    device.host.answers["getVersion"] = std::nullopt;
+    EXPECT_EQ(CommonUtils::getVersion(), "");
+    std::vector<std::string> methods;
+    for (const auto& call : device.host.calls) methods.push_back(call.method);
+    EXPECT_THAT(methods, ElementsAre("bannerHide", "bannerShow", "bannerRemove", "getVersion", "getVersion"));
+}
+
 TEST_F(HostBridge, CountsEightHoursFromTheFirstStart) {
     EXPECT_FALSE(CommonUtils::appInstalledRegist());
     device.clock.wallAtStart += 28800;

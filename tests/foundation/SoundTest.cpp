@@ -38,5 +38,18 @@ TEST_F(Sound, MusicThatIsOffPlaysSilentlyAndComesBackAtItsVolume) {
     EXPECT_EQ(device.audio.musicVolume, 0.4f);
 }
 
+TEST_F(Sound, EffectsThatAreOffStillPlayAndCountAlmostSilently) {
+    EXPECT_TRUE(effectsEnabled());
+    setEffectsEnable(false);
+    EXPECT_FALSE(effectsEnabled());
+    EXPECT_EQ(device.audio.effectsVolume, 0.001f);
+    for (int i = 0; i < 17; ++i) playEffect("coin");
+    EXPECT_EQ(device.audio.played.size(), 17u);
+    EXPECT_THAT(device.audio.stopped, testing::ElementsAre(1));
+    setEffectsEnable(true);
+    EXPECT_TRUE(effectsEnabled());
+    EXPECT_EQ(device.audio.effectsVolume, 1);
+}
+
 } // namespace
 } // namespace qv

@@ -51,37 +51,6 @@ TEST(Store, ReadsAnEditedFileAsEmptyButNeverOverwritesIt) {
     EXPECT_EQ(get("coins"), "");
 }
 
-TEST(Store, ABackgroundWriteKeepsItsTurnAndIsAnnouncedOnlyOnceSaved) {
-    HeadlessDevice device;
-    device.files.slow = true;
-    int announced = 0;
-    const auto setInBackground = [&](std::string_view key, std::string_view text) {
-        InfoUtils::getInstance().setValueInBackground("Base", key, CommonUtils::encrypt(text), [&] { ++announced; });
-        device.step();
-    };
-
-    setInBackground("fish", "1");
-    EXPECT_EQ(get("fish"), "1");
-    EXPECT_EQ(device.files.changes, 0);
-    EXPECT_EQ(announced, 0);
-    set("coins", "60"); // must not be overwritten by the older contents
-    device.step();
-    EXPECT_EQ(announced, 1);
-    device.restart();
-    EXPECT_EQ(get("coins"), "60");
-
-    device.files.fateOf = [](int) { return Fate::Fail; };
-    setInBackground("fish", "2");
-    device.files.finishBackgroundJobs();
-    device.step();
-    EXPECT_EQ(announced, 1);
-
-    device.files.fateOf = nullptr;
-    setInBackground("ice", "3");
-    device.restart();
-    EXPECT_EQ(get("fish") + get("ice"), "23");
-}
-
 struct Mishaps {
     int firstAt; // which change of a file, counted from the first of two sets
     Fate first;

@@ -77,6 +77,7 @@ constexpr Figure figures[] = {
     {"server: loadRank requests a second", "", none, "serverOverHttp/loadRank 100000: items_per_second"},
     {"server: syncPassed requests a second", "", none, "serverOverHttp/syncPassed 100000: items_per_second"},
     {"store: tasks and achievements, without the disk", "us", none, "saveTasksAndAchievements: cpu"},
+    {"store: the same on the disk, in the frame", "ms", none, "saveTasksAndAchievementsOnTheDisk: time"},
     {"store: 616 results, without the disk", "us", none, "saveEveryLevelsResult: cpu"},
 };
 // clang-format on

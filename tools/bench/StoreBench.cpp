@@ -1,26 +1,48 @@
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 
 #include "data/progress/AchievementInfo.h"
 #include "data/progress/LevelGroup.h"
 #include "data/progress/PassInfo.h"
 #include "data/progress/TaskInfo.h"
+#include "platform/desktop/DiskFiles.h"
 #include "platform/headless/HeadlessDevice.h"
 
-// What saving costs the processor. The files are in memory, so the disk's own time is not in these figures.
+// What saving costs. Most figures keep the files in memory, so that they show the processor's share alone.
 namespace qv {
 namespace {
 
-// The two saves that follow a clear in a cascade.
-void saveTasksAndAchievements(benchmark::State& state) {
-    HeadlessDevice device;
+namespace fs = std::filesystem;
+
+void saveBoth(benchmark::State& state) {
     auto& achievements = AchievementInfo::getInstance();
     for (int kind = 1; kind <= AchievementInfo::kinds; ++kind)
         achievements.realizeAchievement(AchievementType{kind}, 1);
     for (auto _ : state) {
         TaskInfo::getInstance().saveDailyTasks();
         achievements.saveAchievementRealizeds();
-        device.step();
     }
+}
+
+// The two saves that follow a clear in a cascade.
+void saveTasksAndAchievements(benchmark::State& state) {
+    HeadlessDevice device;
+    saveBoth(state);
+}
+
+// The same as the frame that makes them pays for it, with every file synced to the disk beside the build.
+void saveTasksAndAchievementsOnTheDisk(benchmark::State& state) {
+    auto folder = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bench-saves-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return state.SkipWithError("there is no room for the saves");
+    {
+        const auto files = DiskFiles::open("", folder);
+        HeadlessDevice device;
+        Engine game({device.display, device.audio, **files, device.fonts, device.clock, device.entropy, device.http,
+                     device.log, device.host});
+        saveBoth(state);
+    }
+    fs::remove_all(folder);
 }
 
 void saveEveryLevelsResult(benchmark::State& state) {
@@ -30,6 +52,7 @@ void saveEveryLevelsResult(benchmark::State& state) {
 }
 
 BENCHMARK(saveTasksAndAchievements)->Unit(benchmark::kMicrosecond);
+BENCHMARK(saveTasksAndAchievementsOnTheDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveEveryLevelsResult)->Unit(benchmark::kMicrosecond);
 
 } // namespace

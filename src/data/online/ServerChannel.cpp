@@ -64,7 +64,6 @@ void connect(std::string_view name, const Fields& fields, ReplyCallback callback
 
     engine().send({addressOf(name), bodyOf(fields), delivery.immediate, connectTimeoutSeconds},
                   [waiting, callback = std::move(callback)](const HttpReply& reply) {
-                      if (waiting && !waiting->onStage()) return;
                       if (waiting) waiting->remove();
                       if (callback) deliver(reply, callback);
                   });

@@ -16,8 +16,9 @@ struct Delivery {
     bool immediate = true;    // otherwise after the queued requests before it
 };
 
-// The callback runs later on the main thread, unless the server answers with a "status" other than "ok" or the scene
-// that was waiting is gone. One that is bound to a node goes through Node::whileAlive.
+// The callback runs later on the main thread, unless the server answers with a "status" other than "ok"; it runs even
+// when the scene that was waiting is gone, so that a service such as the rankings' cache hears every reply. One that
+// is bound to a node goes through Node::whileAlive, which drops it once the node has left.
 void connect(std::string_view name, const Fields& fields, ReplyCallback callback, Delivery delivery = {});
 
 } // namespace qv::Player

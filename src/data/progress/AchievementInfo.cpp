@@ -111,8 +111,10 @@ bool AchievementInfo::rewardAchievement(AchievementType type) {
     return true;
 }
 
-void AchievementInfo::saveAchievementRealizeds() const {
-    storedRecords.setValueInBackground(storedForm(), announce);
+bool AchievementInfo::saveAchievementRealizeds() const {
+    if (!storedRecords.setValue(storedForm())) return false;
+    announce();
+    return true;
 }
 
 Value AchievementInfo::storedForm() const {

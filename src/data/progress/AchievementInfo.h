@@ -57,7 +57,8 @@ public:
     void realizeAchievement(AchievementType type, int amount);
     // Marks the next tier claimed if it is reached. The caller credits the reward.
     bool rewardAchievement(AchievementType type);
-    void saveAchievementRealizeds() const; // announced once they are on the disk
+    // Writes the records now and, when that succeeds, announces them.
+    bool saveAchievementRealizeds() const;
 
     static AchievementLevel getAchievementLevel(int rewardedCount); // the tier to claim next
     static std::int64_t getCondition(AchievementType type, AchievementLevel level);

@@ -56,12 +56,15 @@ bool LevelGroup::isLocked(int group) const {
     return PassInfo::getInstance().getStars() < getGroupUnlockStars(group) && !wasPaidFor(group);
 }
 
+// A group that cannot be saved is taken back out, here and in the store, for its diamonds are given back.
 bool LevelGroup::unlock(int group) {
     if (wasPaidFor(group)) return false;
     unlockedGroups.push_back(group);
     std::vector<std::string> texts;
     for (int each : unlockedGroups) texts.push_back(std::to_string(each));
-    return storedGroups.setValue(encryptEach(texts));
+    if (storedGroups.commitValue(encryptEach(texts))) return true;
+    unlockedGroups.pop_back();
+    return false;
 }
 
 bool LevelGroup::wasPaidFor(int group) const {

@@ -15,7 +15,8 @@ public:
     static int getGroupUnlockStars(int group);
 
     bool isLocked(int group) const;
-    // Opens the group whatever the stars. False when that was done before, or cannot be saved.
+    // Opens the group whatever the stars. False when that was done before, or cannot be saved; the group then stays
+    // as it was.
     bool unlock(int group);
 
 private:

@@ -133,8 +133,10 @@ bool TaskInfo::rewardDailyTask(DailyTaskType type) {
     return true;
 }
 
-void TaskInfo::saveDailyTasks() const {
-    storedSet.setValueInBackground(storedForm(), announce);
+bool TaskInfo::saveDailyTasks() const {
+    if (!storedSet.setValue(storedForm())) return false;
+    announce();
+    return true;
 }
 
 Value TaskInfo::storedForm() const {

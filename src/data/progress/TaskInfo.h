@@ -53,7 +53,8 @@ public:
     void realizeDailyTask(DailyTaskType type, int amount);
     // Marks a completed task claimed. The caller credits the reward.
     bool rewardDailyTask(DailyTaskType type);
-    void saveDailyTasks() const; // announced once it is on the disk
+    // Writes the set now and, when that succeeds, announces it.
+    bool saveDailyTasks() const;
 
     static int getDailyTaskConditions(DailyTaskType type);
     static int getDailyTaskDiamonds(DailyTaskType type);

@@ -63,7 +63,6 @@ Engine::~Engine() {
     scene_ = nullptr;
     if (nextScene) nextScene->leaveTree();
     nextScene = nullptr;
-    platform_.files.finishBackgroundJobs();
     mailbox->collect();
     awaitedReplies.clear();
     timers_.cancelAll();
@@ -98,11 +97,6 @@ void Engine::enterForeground() {
 
 bool Engine::openWindow(std::string_view title) {
     return platform_.display.openWindow(title, application ? application->surfaceAttributes() : SurfaceAttributes{});
-}
-
-UserDefaults& Engine::userDefaults() {
-    platform_.files.finishBackgroundJobs();
-    return *userDefaults_;
 }
 
 void Engine::setDesignHeight(float points) {

@@ -74,7 +74,7 @@ public:
     const Platform& platform() const { return platform_; }
     Assets& assets() { return *assets_; }
     FontBook& fonts() { return *fonts_; }
-    UserDefaults& userDefaults(); // waits for the background jobs, which may be changing them
+    UserDefaults& userDefaults() { return *userDefaults_; }
     Events& events() { return events_; }
     Touches& touches() { return touches_; }
     Timers& timers() { return timers_; } // the application's own, which outlast every scene

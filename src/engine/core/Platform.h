@@ -75,10 +75,6 @@ public:
     // Replaces `to` in one step that survives a power cut.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool remove(const std::string& path) = 0;
-
-    // Jobs that use the files run in order, on another thread where waiting for the disk would hold up a frame.
-    virtual void runInBackground(std::function<void()> job) { job(); }
-    virtual void finishBackgroundJobs() {}
 };
 
 class Fonts : public Port {

@@ -25,7 +25,7 @@ Ref<Label> stateLabel(std::string_view key) {
 Ref<Node> labelledSwitch(std::string_view key, bool on, void (*valueChange)(bool)) {
     const auto thumb = nineSlice("common-switch-fg.png", {7, 7, 1, 1}, {45, 45});
     const auto control =
-        make<QVControlSwitch>(SwitchParts{track(onTint), track(offTint), thumb, stateLabel("ON"), stateLabel("OFF")});
+        QVControlSwitch::create({track(onTint), track(offTint), thumb, stateLabel("ON"), stateLabel("OFF")});
     control->setOn(on);
     control->onValueChanged([control = control.get(), valueChange] { valueChange(control->isOn()); });
     return rowOf({{bodyLabel(localized(key), FontSize::title)}, {control, gap}});

@@ -8,6 +8,18 @@ void AdUtils::bannerLoad() {
     tellHost("bannerLoad");
 }
 
+void AdUtils::bannerRemove() {
+    tellHost("bannerRemove");
+}
+
+void AdUtils::bannerHide() {
+    tellHost("bannerHide");
+}
+
+void AdUtils::bannerShow() {
+    tellHost("bannerShow");
+}
+
 void AdUtils::interstitialLoad() {
     tellHost("interstitialLoad");
 }

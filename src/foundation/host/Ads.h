@@ -14,6 +14,10 @@ constexpr float bannerHeight() {
     return 120;
 }
 void bannerLoad();
+// The host's other banner calls, which the game itself does not make.
+void bannerRemove();
+void bannerHide();
+void bannerShow();
 void interstitialLoad();
 void interstitialShow();
 

@@ -28,6 +28,10 @@ std::string getDeviceUID() {
     return answer.value_or("");
 }
 
+std::string getVersion() {
+    return askHost("getVersion").value_or("");
+}
+
 bool appInstalledRegist() {
     if (const auto first = storedFirstStart.number<std::int64_t>()) return deviceTime() - newcomerSeconds > *first;
     storedFirstStart.setNumber(deviceTime());

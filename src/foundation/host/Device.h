@@ -11,6 +11,7 @@ namespace qv::CommonUtils {
 
 std::int64_t deviceTime(); // seconds since the epoch, by a clock that the player can set
 std::string getDeviceUID();
+std::string getVersion(); // the host application's, which the game does not use; empty when the host has none
 // Notes the time of the first start. True once that is more than eight hours ago.
 bool appInstalledRegist();
 

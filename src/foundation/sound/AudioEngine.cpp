@@ -19,6 +19,7 @@ constexpr std::string_view musicKey = "Music";
 struct SoundState {
     float musicVolume = 1;
     bool musicEnabled = true;
+    bool effectsEnabled = true;
     std::deque<unsigned> trackedEffectIds; // oldest first
     std::map<std::string, std::int64_t, std::less<>> lastPlayTicks;
 };
@@ -104,7 +105,12 @@ bool playEffectOneByOne(std::string_view name, float gain) {
 }
 
 void setEffectsEnable(bool on) {
+    state().effectsEnabled = on;
     audio().setEffectsVolume(on ? effectsVolume : mutedEffectsVolume);
+}
+
+bool effectsEnabled() {
+    return state().effectsEnabled;
 }
 
 void pauseAllEffects() {

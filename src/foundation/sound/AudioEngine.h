@@ -20,7 +20,8 @@ void unloadEffect(std::string_view name);
 unsigned playEffect(std::string_view name, float gain = 1, bool untracked = false);
 // For bursts: plays nothing, and says so, within half a second of the same name.
 bool playEffectOneByOne(std::string_view name, float gain = 1);
-void setEffectsEnable(bool on);
+void setEffectsEnable(bool on); // effects that are off play on, almost silently
+bool effectsEnabled();          // as last set in this run
 void pauseAllEffects();
 void resumeAllEffects();
 

@@ -11,7 +11,6 @@ class FileSystem;
 class UserDefaults;
 
 // One group of the store on the disk: a property list, and the MD5 token in the user defaults that vouches for it.
-// It never asks for the engine, so a background job may use it.
 class GroupFile final {
 public:
     GroupFile(std::string_view group, FileSystem& files, UserDefaults& defaults);

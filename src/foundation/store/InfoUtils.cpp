@@ -10,9 +10,7 @@ FileSystem& files() {
     return engine().platform().files;
 }
 
-// All groups share the user defaults, so a write takes its turn after every one that was begun before it.
 bool save(InfoUtils::Info& info) {
-    files().finishBackgroundJobs();
     return info.file.write(info.valueMap);
 }
 
@@ -38,14 +36,6 @@ bool InfoUtils::setValueForKey(std::string_view group, std::string_view key, Val
 
 bool InfoUtils::setStringForKey(std::string_view group, std::string_view key, std::string_view text) {
     return setValueForKey(group, key, CommonUtils::encrypt(text));
-}
-
-void InfoUtils::setValueInBackground(std::string_view group, std::string_view key, Value value, Callback onSaved) {
-    auto& info = getInfo(group);
-    info.valueMap.insert_or_assign(std::string(key), std::move(value));
-    files().runInBackground([&engine = engine(), &file = info.file, values = info.valueMap, onSaved] {
-        if (file.write(values)) engine.post(onSaved);
-    });
 }
 
 bool InfoUtils::commitValueForKey(std::string_view group, std::string_view key, Value value) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Ref.h"
 #include "foundation/store/GroupFile.h"
 
 namespace qv {
@@ -27,10 +26,6 @@ public:
     // False when the group could not be written. The value then stays in memory and goes out with the next write.
     bool setValueForKey(std::string_view group, std::string_view key, Value value);
     bool setStringForKey(std::string_view group, std::string_view key, std::string_view text);
-
-    // For what is saved while the board is moving: the frame does not wait for the disk. `onSaved` runs in a later
-    // frame, and only if the write succeeded. It travels between threads, so it must hold no node.
-    void setValueInBackground(std::string_view group, std::string_view key, Value value, Callback onSaved);
 
     // For payments and claims, which must not count unless they are saved: a failed write changes nothing.
     bool commitValueForKey(std::string_view group, std::string_view key, Value value);

@@ -36,10 +36,6 @@ bool StoredValue::setText(std::string_view text) const {
     return InfoUtils::getInstance().setStringForKey(group, key, text);
 }
 
-void StoredValue::setValueInBackground(Value value, Callback onSaved) const {
-    InfoUtils::getInstance().setValueInBackground(group, key, std::move(value), std::move(onSaved));
-}
-
 bool StoredValue::commitValue(Value value) const {
     return InfoUtils::getInstance().commitValueForKey(group, key, std::move(value));
 }

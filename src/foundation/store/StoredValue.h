@@ -40,8 +40,6 @@ struct StoredValue {
     bool setText(std::string_view text) const;
     bool setNumber(std::int64_t number) const { return setText(std::to_string(number)); }
 
-    void setValueInBackground(Value value, Callback onSaved) const;
-
     bool commitValue(Value value) const;
     bool commitText(std::string_view text) const;
     bool commitNumber(std::int64_t number) const { return commitText(std::to_string(number)); }

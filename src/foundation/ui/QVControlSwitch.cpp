@@ -11,9 +11,20 @@ namespace {
 constexpr float slideSeconds = 0.2f;
 constexpr float disabledOpacity = 128;
 
+bool hasItsParts(const SwitchParts& parts) {
+    return parts.onNode && parts.offNode && parts.thumb;
+}
+
 } // namespace
 
-QVControlSwitchNode::QVControlSwitchNode(SwitchParts given) : parts(std::move(given)) {
+Ref<QVControlSwitchNode> QVControlSwitchNode::create(SwitchParts parts) {
+    auto node = make<QVControlSwitchNode>();
+    return node->initWithMaskNode(std::move(parts)) ? node : nullptr;
+}
+
+bool QVControlSwitchNode::initWithMaskNode(SwitchParts given) {
+    if (!hasItsParts(given)) return false;
+    parts = std::move(given);
     const auto& [onNode, offNode, thumb, onLabel, offLabel] = parts;
     setSize({std::max(onNode->width(), offNode->width()), std::max(onNode->height(), offNode->height())});
     setCascadeOpacity(true);
@@ -21,20 +32,23 @@ QVControlSwitchNode::QVControlSwitchNode(SwitchParts given) : parts(std::move(gi
     const float margin = (height() - thumb->height()) / 2;
     const auto againstEnd = [&](const Node& part) { return (width() - part.width()) / 2 - margin; };
     onPosition = againstEnd(*thumb);
+    offPosition = -onPosition;
     add(onNode);
     add(offNode);
     if (onLabel) addAt(onLabel, {-againstEnd(*onLabel), 0});
     if (offLabel) addAt(offLabel, {againstEnd(*offLabel), 0});
     add(thumb);
-    setSliderXPosition(restingPosition(false));
+    setSliderXPosition(offPosition);
+    return true;
 }
 
 void QVControlSwitchNode::setSliderXPosition(float x) {
-    const bool atOff = x <= -onPosition;
+    const bool atOff = x <= offPosition;
     const bool atOn = !atOff && x >= onPosition;
-    if (atOff || atOn) settledOn = atOn;
+    if (atOff || atOn) settledPosition = atOn ? onPosition : offPosition;
 
     // On its way the switch already shows the state that it is heading for.
+    const bool settledOn = settledPosition == onPosition;
     const bool looksOn = atOff || atOn ? settledOn : !settledOn;
     parts.onNode->setVisible(looksOn);
     parts.offNode->setVisible(!looksOn);
@@ -43,9 +57,18 @@ void QVControlSwitchNode::setSliderXPosition(float x) {
     parts.thumb->setPosition({atOff || atOn ? restingPosition(atOn) : x, 0});
 }
 
-QVControlSwitch::QVControlSwitch(SwitchParts parts) : switchNode(make<QVControlSwitchNode>(std::move(parts))) {
+Ref<QVControlSwitch> QVControlSwitch::create(SwitchParts parts) {
+    auto control = make<QVControlSwitch>();
+    return control->initWithMaskNode(std::move(parts)) ? control : nullptr;
+}
+
+bool QVControlSwitch::initWithMaskNode(SwitchParts parts) {
+    switchNode = QVControlSwitchNode::create(std::move(parts));
+    if (!switchNode) return false;
+    on = true;
     setSize(switchNode->size());
     addAt(switchNode, centre())->setSliderXPosition(switchNode->restingPosition(on));
+    return true;
 }
 
 void QVControlSwitch::setOn(bool state, bool animated) {

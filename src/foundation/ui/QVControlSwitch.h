@@ -17,22 +17,28 @@ struct SwitchParts {
 // What a switch looks like with its thumb at some point of its way. Its origin is the switch's centre.
 class QVControlSwitchNode final : public Node {
 public:
-    explicit QVControlSwitchNode(SwitchParts parts);
+    // Null without the two backgrounds and the thumb.
+    static Ref<QVControlSwitchNode> create(SwitchParts parts);
+    // Sizes the switch by its larger background and sets the thumb at the off end.
+    bool initWithMaskNode(SwitchParts parts);
 
     float sliderXPosition() const { return parts.thumb->x(); }
     void setSliderXPosition(float x);
-    float restingPosition(bool on) const { return on ? onPosition : -onPosition; }
+    float restingPosition(bool on) const { return on ? onPosition : offPosition; }
 
 private:
     SwitchParts parts;
     float onPosition = 0;
-    bool settledOn = false; // the end at which the thumb last rested
+    float offPosition = 0;
+    float settledPosition = 0; // the end at which the thumb last rested
 };
 
 // An on/off switch that can be tapped or dragged. It starts on.
 class QVControlSwitch final : public Control {
 public:
-    explicit QVControlSwitch(SwitchParts parts);
+    // Null without the two backgrounds and the thumb.
+    static Ref<QVControlSwitch> create(SwitchParts parts);
+    bool initWithMaskNode(SwitchParts parts);
 
     bool isOn() const { return on; }
     void setOn(bool state, bool animated = false); // always sends value-changed

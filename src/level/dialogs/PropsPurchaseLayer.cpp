@@ -20,8 +20,8 @@ namespace {
 constexpr int mostAtOnce = 100;
 
 Ref<QVControlStepper> quantityStepper() {
-    auto stepper = make<QVControlStepper>(sprite("button_sub.png"), sprite("button_add.png"), label("0"),
-                                          nineSlice("common-stepper-bg.png", {39, 35, 1.5f, 1}, {225, 71}), 0);
+    auto stepper = QVControlStepper::create(sprite("button_sub.png"), sprite("button_add.png"), label("0"),
+                                            nineSlice("common-stepper-bg.png", {39, 35, 1.5f, 1}, {225, 71}), 0);
     stepper->setMinimumValue(1);
     stepper->setMaximumValue(mostAtOnce);
     return stepper;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "BuildSettings.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 
@@ -17,8 +18,8 @@ constexpr DesktopHost::Seconds noticeLength{2.5f};
 constexpr float fadeSeconds = 0.3f;
 constexpr Color deepSea{6, 52, 72};
 constexpr Color gold{247, 194, 34};
-constexpr std::string_view idleMethods[] = {"bannerLoad", "interstitialLoad", "interstitialShow", "nativeLoad",
-                                            "nativeRemove"};
+constexpr std::string_view idleMethods[] = {"bannerLoad",       "bannerRemove",     "bannerHide", "bannerShow",
+                                            "interstitialLoad", "interstitialShow", "nativeLoad", "nativeRemove"};
 
 struct Words {
     const char* videoTitle;
@@ -43,6 +44,7 @@ Ref<Node> plate(Color color, Size size) {
 
 std::optional<std::string> DesktopHost::call(std::string_view method, std::string_view, std::string_view argument) {
     if (method == "getMobileId") return deviceId();
+    if (method == "getVersion") return std::string(settings::version);
     if (method == "videoIsReady") return videoIsLoaded ? "1" : "0";
 
     if (method == "setClipboard") {

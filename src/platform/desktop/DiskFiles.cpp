@@ -51,7 +51,6 @@ Result<std::unique_ptr<DiskFiles>> DiskFiles::open(std::string assetFolder, std:
 }
 
 DiskFiles::~DiskFiles() {
-    worker.finishAll();
     close(folder);
 }
 

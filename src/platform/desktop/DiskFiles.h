@@ -4,7 +4,6 @@
 
 #include "engine/core/Platform.h"
 #include "engine/core/Result.h"
-#include "platform/desktop/Worker.h"
 
 namespace qv {
 
@@ -25,9 +24,6 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
 
-    void runInBackground(std::function<void()> job) override { worker.add(std::move(job)); }
-    void finishBackgroundJobs() override { worker.finishAll(); }
-
 private:
     DiskFiles(std::string assets, std::string saves, int folder)
         : assets(std::move(assets)), saves(std::move(saves)), folder(folder) {}
@@ -35,7 +31,6 @@ private:
     std::string assets;
     std::string saves;
     int folder; // the save folder's descriptor, which holds the lock
-    Worker worker;
 };
 
 } // namespace qv

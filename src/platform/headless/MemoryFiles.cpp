@@ -48,13 +48,4 @@ bool MemoryFiles::remove(const std::string& path) {
     return nextChangeSucceeds() && contents.erase(path) > 0;
 }
 
-void MemoryFiles::runInBackground(std::function<void()> job) {
-    jobs.push_back(std::move(job));
-    if (!slow) finishBackgroundJobs();
-}
-
-void MemoryFiles::finishBackgroundJobs() {
-    for (const auto& job : std::exchange(jobs, {})) job();
-}
-
 } // namespace qv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <vector>
 
 #include "engine/core/Platform.h"
 
@@ -24,9 +23,6 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
 
-    void runInBackground(std::function<void()> job) override;
-    void finishBackgroundJobs() override;
-
     // Adds an asset or hides the installed one; `name` includes its folder, as in "data/level_1.tmx.bin".
     void putAsset(const std::string& name, std::string bytes) { contents[assetFolder() + name] = std::move(bytes); }
 
@@ -34,14 +30,12 @@ public:
     std::function<Fate(int change)> fateOf; // asked with the number of changes before this one
     int changes = 0;
     bool powered = true;
-    bool slow = false; // background jobs then run only once they are waited for
 
 private:
     bool nextChangeSucceeds();
     bool isAsset(const std::string& path) const { return path.starts_with(assetFolder()); }
 
     std::string saves = "memory:/saves/";
-    std::vector<std::function<void()>> jobs;
 };
 
 } // namespace qv

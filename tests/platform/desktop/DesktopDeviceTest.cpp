@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "BuildSettings.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
@@ -114,6 +115,18 @@ TEST_F(Desktop, TheHostSharesThroughTheClipboardAndMakesItsDeviceIdOnce) {
     const auto id = host.call("getMobileId", "");
     EXPECT_EQ(DesktopHost(files, entropy, {}).call("getMobileId", ""), id);
     EXPECT_NE(DesktopHost(otherDevice, entropy, {}).call("getMobileId", ""), id);
+}
+
+// Every method of a phone's utility class (but videoShow, which starts a video), though a desktop has no adverts.
+TEST_F(Desktop, TheHostHasEveryMethodThatTheGameWraps) {
+    auto& host = engine().platform().host;
+    for (const char* method : {"skipMarket", "getMobileId", "getVersion", "setClipboard", "appShare", "bannerLoad",
+                               "bannerRemove", "bannerHide", "bannerShow", "interstitialLoad", "interstitialShow",
+                               "nativeLoad", "nativeRemove", "videoLoad", "videoIsReady"}) {
+        EXPECT_TRUE(host.call(method, "")) << method;
+    }
+    EXPECT_EQ(host.call("getVersion", ""), settings::version);
+    EXPECT_EQ(host.call("bannerMove", ""), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,3 @@
-#include <latch>
-
 #include <gmock/gmock.h>
 
 #include "platform/desktop/DiskFiles.h"
@@ -54,23 +52,6 @@ TEST(DiskFiles, ReadsAnyPartOfAFile) {
         EXPECT_EQ(files.read(path, limit, offset), expected) << limit << " from " << offset;
     }
     EXPECT_EQ(files.read(files.saveFolder() + "none", 4, 2), std::nullopt);
-}
-
-TEST(DiskFiles, BackgroundJobsRunInOrderBesideTheCallerAndNoneIsDropped) {
-    const ScratchFolder scratch;
-    std::string done;
-    std::latch disk(1);
-    {
-        const auto opened = DiskFiles::open("", scratch.path);
-        auto& files = **opened;
-        files.runInBackground([&] { disk.wait(), done += 'a'; });
-        files.runInBackground([&] { done += 'b'; });
-        disk.count_down();
-        files.finishBackgroundJobs();
-        EXPECT_EQ(done, "ab");
-        files.runInBackground([&] { done += 'c'; });
-    }
-    EXPECT_EQ(done, "abc");
 }
 
 } // namespace

@@ -256,8 +256,8 @@ TEST_P(Gallery, TheInterfaceKitShowsInItsLanguage) {
 
     const auto dialog = scene().add(make<LayerWithTitle>(localized("Setting"), 760));
     addSoundSwitches(*dialog->panel, 520);
-    const auto stepper = make<QVControlStepper>(sprite("button_sub.png"), sprite("button_add.png"), label("0"),
-                                                nineSlice("common-stepper-bg.png", {39, 35, 1.5f, 1}, {225, 71}), 0);
+    const auto stepper = QVControlStepper::create(sprite("button_sub.png"), sprite("button_add.png"), label("0"),
+                                                  nineSlice("common-stepper-bg.png", {39, 35, 1.5f, 1}, {225, 71}), 0);
     stepper->setMaximumValue(100);
     stepper->setValue(12);
     dialog->panel->addAt(stepper, {dialog->panel->width() / 2, 270});

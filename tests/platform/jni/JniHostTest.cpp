@@ -53,6 +53,14 @@ TEST(JniHost, TheGameAndARealJavaHostUnderstandEachOther) {
     CommonUtils::copyToPasteboard("a鱼🐟");
     EXPECT_EQ(CommonUtils::getDeviceUID(), "a鱼🐟 has 3");
 
+    EXPECT_EQ(CommonUtils::getVersion(), "1.0 with the banner loaded");
+    AdUtils::bannerHide();
+    EXPECT_EQ(CommonUtils::getVersion(), "1.0 with the banner hidden");
+    AdUtils::bannerShow();
+    EXPECT_EQ(CommonUtils::getVersion(), "1.0 with the banner shown");
+    AdUtils::bannerRemove();
+    EXPECT_EQ(CommonUtils::getVersion(), "1.0 with the banner removed");
+
     Viewer viewer;
     VideoAds::addDelegate(&viewer);
     EXPECT_FALSE(VideoAds::isReady());
