@@ -92,7 +92,8 @@ TextLayout layOutText(FontBook& fonts, std::string_view utf8, const TextStyle& s
     for (const Line line : lines) {
         pen = {(layout.size.width - widthOf(line)) * indentShare, pen.y - lineHeight * style.size};
         for (const auto& character : line) {
-            if (!character.blank) layout.glyphs.push_back({character.glyph, pen});
+            if (!character.blank)
+                layout.glyphs.push_back({character.glyph, pen + Vec2(character.glyph.shift * style.size, 0)});
             pen.x += character.width;
         }
     }
