@@ -125,7 +125,7 @@ TEST_F(Pixels, AnOutlineSurroundsItsText) {
     EXPECT_THAT(row, testing::MatchesRegex(R"((\.+R{4,5}W{10,}R{4,5}){2}\.+)"));
 }
 
-TEST_F(Pixels, FiguresStandEvenlySoA4KeepsAsCloseToItsNeighbourAsA1) {
+TEST_F(Pixels, FiguresShareOneWidthSoTwoFoursStandCloserThanTwoOnes) {
     struct Pair {
         float gap;   // between the two figures' ink
         float pitch; // from one figure's middle to the other's
