@@ -78,9 +78,9 @@ bool endsParagraph(Line text, std::size_t length) {
 std::size_t avoidingARunt(Line text, std::size_t length, float room) {
     const Line rest = text.subspan(length);
     const std::size_t lastLength = firstLineLength(rest, room);
-    const auto alone = [](const Character& character) { return !character.blank && !character.punctuation; };
+    const auto isCharacter = [](const Character& character) { return !character.blank && !character.punctuation; };
     if (endsParagraph(text, length) || !endsParagraph(rest, lastLength) ||
-        std::ranges::count_if(rest.first(lastLength), alone) != 1) {
+        std::ranges::count_if(rest.first(lastLength), isCharacter) != 1) {
         return length;
     }
     std::size_t lastWord = length;
