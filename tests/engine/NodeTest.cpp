@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Parallax.h"
+#include "engine/render/TextLayout.h"
 
 namespace qv::test {
 namespace {
@@ -86,6 +87,22 @@ TEST_F(Space, TextWrapsBetweenWordsAndInsideChineseAndOverlongWords) {
     EXPECT_EQ(linesOf("a\n\nb", 100), 3);
     EXPECT_EQ(linesOf("一二三四五六", 61), 2);
     EXPECT_EQ(linesOf("cut \xe4\xb8", 100), 1);
+}
+
+TEST_F(Space, AParagraphDoesNotEndOnALoneCharacterAndItsStop) {
+    constexpr float em = 20;
+    const auto glyphsPerLine = [](const char* text, float ems) {
+        const auto layout = layOutText(engine().fonts(), text, {.size = em, .width = ems * em});
+        std::map<float, int, std::greater<>> perLine;
+        for (const auto& placed : layout.glyphs) ++perLine[placed.pen.y];
+        std::vector<int> counts;
+        for (const auto& [y, count] : perLine) counts.push_back(count);
+        return counts;
+    };
+    EXPECT_THAT(glyphsPerLine("把它和同色小鱼连起来就能发动。", 13.5f), ElementsAre(12, 3));
+    EXPECT_THAT(glyphsPerLine("一二三。\n四五六七八。", 4.5f), ElementsAre(4, 3, 3));
+    EXPECT_THAT(glyphsPerLine("一二三四五六。", 4.5f), ElementsAre(4, 3)) << "no runt, nothing carried";
+    EXPECT_THAT(glyphsPerLine("一二三。", 2.5f), ElementsAre(2, 2)) << "three would not fit";
 }
 
 TEST_F(Life, ANodeHearsItsFourHooksInOrder) {

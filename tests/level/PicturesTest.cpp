@@ -48,6 +48,46 @@ TEST_F(Pictures, AMultipleShowsOnlyOnFishThatKeepOne) {
     EXPECT_FALSE(findText("3"));
 }
 
+TEST_F(Pictures, ALineBlastsGlowGoesOutAndItsArrowsFadeInFromItsEdgesAndJumpBackUnseen) {
+    struct Arrow {
+        Vec2 edge; // a share of the picture's size
+        Vec2 outward;
+        float degrees;
+    };
+    const std::map<int, std::array<Arrow, 2>> arrowsOf = {
+        {FishStatus::RowBlast, {{{{0, 0.5f}, {-1, 0}, 180}, {{1, 0.5f}, {1, 0}, 0}}}},
+        {FishStatus::ColumnBlast, {{{{0.5f, 1}, {0, 1}, 270}, {{0.5f, 0}, {0, -1}, 90}}}},
+    };
+    for (const auto& [status, arrows] : arrowsOf) {
+        SCOPED_TRACE(status);
+        const auto fish = scene().addCentred(make<GameElement>(FishBlue, status));
+        const Node& picture = *fish->children().at(0);
+        ASSERT_EQ(picture.children().size(), 3);
+        const Node& glow = *picture.children()[0];
+        const auto expectArrows = [&](float shareOfTheWay, float atLeast, float atMost) {
+            for (std::size_t i = 0; i < arrows.size(); ++i) {
+                const Node& arrow = *picture.children()[i + 1];
+                const Vec2 expected =
+                    arrows[i].edge * picture.size().extent() + arrows[i].outward * 6.f * shareOfTheWay;
+                EXPECT_NEAR(arrow.x(), expected.x, 0.5f);
+                EXPECT_NEAR(arrow.y(), expected.y, 0.5f);
+                EXPECT_EQ(arrow.rotation(), arrows[i].degrees);
+                EXPECT_GE(arrow.opacity(), atLeast);
+                EXPECT_LE(arrow.opacity(), atMost);
+            }
+        };
+        expectArrows(0, 0, 0);
+        device.wait(0.4f); // nearly out
+        expectArrows(0.96f, 230, 255);
+        EXPECT_GT(glow.scale().x, 1.015f);
+        device.wait(0.05f); // and back, and fading in again
+        expectArrows(0.08f, 0, 30);
+        device.wait(0.35f); // the glow's pulse nearly over
+        EXPECT_LT(glow.opacity(), 30);
+        fish->remove();
+    }
+}
+
 TEST_F(Pictures, EveryKindIsIntroducedOnceInWords) {
     for (const auto& [name, type, status] : pieceNames()) file.placements.push_back({type, status});
     const auto kinds = takeNewKinds(file);

@@ -30,6 +30,34 @@ void swell(FT_Library library, FT_Glyph& glyph, float pixels) {
     FT_Stroker_Done(stroker);
 }
 
+// In font units.
+struct Ink {
+    FT_Pos left = 0;
+    FT_Pos width = 0;
+    FT_Pos advance = 0;
+};
+
+Ink inkOf(FT_Face face, FT_UInt index) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) return {};
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+    return {box.xMin, box.xMax - box.xMin, face->glyph->metrics.horiAdvance};
+}
+
+// A face whose figures differ in width would make a counting clock jiggle and pull a 4 away from its neighbours.
+// It gets tabular figures instead: one width, its widest figure's ink with the zero's side bearings, so that every
+// figure keeps at least the room that the zero has.
+float figureWidth(FT_Face face) {
+    if (!face) return 0;
+    std::vector<Ink> figures;
+    for (char32_t figure = '0'; figure <= '9'; ++figure)
+        figures.push_back(inkOf(face, FT_Get_Char_Index(face, figure)));
+    const auto [narrowest, widest] = std::ranges::minmax(figures, {}, &Ink::advance);
+    if (narrowest.advance == widest.advance) return 0;
+    const FT_Pos widestInk = std::ranges::max(figures, {}, &Ink::width).width;
+    return static_cast<float>(widestInk + figures[0].advance - figures[0].width) / face->units_per_EM;
+}
+
 // White, with the coverage as its alpha.
 Image toImage(const FT_Bitmap& bitmap) {
     Image image{static_cast<int>(bitmap.width) + 2 * margin, static_cast<int>(bitmap.rows) + 2 * margin};
@@ -60,6 +88,7 @@ FT_Face FontBook::face(int rank) {
         FT_Face opened = nullptr;
         FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &opened);
         faces.push_back(opened);
+        figureWidths.push_back(figureWidth(opened));
     }
     return faces[rank];
 }
@@ -75,9 +104,20 @@ Glyph FontBook::findGlyph(char32_t character) {
         const FT_UInt index = FT_Get_Char_Index(candidate, character);
         FT_Fixed advance = 0;
         if (index == 0 || FT_Get_Advance(candidate, index, FT_LOAD_NO_SCALE, &advance) != 0) continue;
-        return {rank, index, static_cast<float>(advance) / candidate->units_per_EM};
+        const Glyph found{rank, index, static_cast<float>(advance) / candidate->units_per_EM};
+        return character >= '0' && character <= '9' ? tabular(found) : found;
     }
     return {0, 0, 0.6f}; // the font's own mark for a missing character
+}
+
+// The figure's ink, centred in the face's figure width.
+Glyph FontBook::tabular(Glyph figure) {
+    const float width = figureWidths[figure.face];
+    if (width == 0) return figure;
+    FT_Face source = face(figure.face);
+    const Ink ink = inkOf(source, figure.index);
+    const auto ems = [&](FT_Pos units) { return static_cast<float>(units) / source->units_per_EM; };
+    return {figure.face, figure.index, width, (width - ems(ink.width)) / 2 - ems(ink.left)};
 }
 
 const SpriteFrame& FontBook::image(Glyph glyph, Look look, float pixelsPerPoint) {

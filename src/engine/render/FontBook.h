@@ -45,6 +45,7 @@ public:
 private:
     FT_FaceRec_* face(int rank);
     Glyph findGlyph(char32_t character);
+    Glyph tabular(Glyph figure);
     SpriteFrame rasterise(Glyph glyph, Look look);
     SpriteFrame shelve(Image image, Vec2 corner);
 
@@ -52,6 +53,7 @@ private:
     std::string family;
     FT_LibraryRec_* library = nullptr;
     std::vector<FT_FaceRec_*> faces;
+    std::vector<float> figureWidths; // of each face, in ems; 0 where its own figures are already of one width
     std::unordered_map<char32_t, Glyph> glyphs;
 
     float density = 0;

@@ -24,6 +24,7 @@ struct Glyph {
     int face = 0;
     unsigned index = 0;
     float advance = 0; // in ems
+    float shift = 0;   // in ems, how far the ink is moved right within the advance
 };
 
 struct TextLayout {

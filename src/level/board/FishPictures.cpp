@@ -11,7 +11,6 @@ namespace qv {
 namespace {
 
 constexpr float pulseSeconds = 5.f / 12; // glows, arrows and stars beat together
-constexpr float dimmest = 185;           // and never quite go out, or a special would pass for a plain fish
 constexpr float blendSeconds = 1.f / 6;
 
 std::string pictureOf(ElementType fish, int status) {
@@ -23,16 +22,17 @@ Ref<Sprite> glowing(ElementType fish, int glowNumber) {
     auto picture = sprite(GameUtils::targetSpriteFrameName(fish));
     picture->addCentred(sprite(fmt::format("game_{}-l{}.png", fishLetter(fish), glowNumber)), -9)
         ->run(forever(sequence(together(fadeIn(pulseSeconds), scaleTo(pulseSeconds, 1.02f)),
-                               together(fadeTo(pulseSeconds, dimmest), scaleTo(pulseSeconds, 1)))));
+                               together(fadeOut(pulseSeconds), scaleTo(pulseSeconds, 1)))));
     return picture;
 }
 
 void addArrow(Node& picture, Vec2 outward, float degrees) {
-    const Vec2 edge = picture.centre() + outward * (picture.centre() - 8.f);
+    const Vec2 edge = picture.centre() + outward * picture.centre();
     const auto arrow = picture.addAt(sprite("game_arrows.png"), edge);
     arrow->setRotation(degrees);
+    arrow->setOpacity(0);
     arrow->run(forever(sequence(together(moveTo(pulseSeconds, edge + outward * 6.f), fadeIn(pulseSeconds)),
-                                moveTo(0, edge), fadeTo(0, dimmest))));
+                                moveTo(0, edge), fadeOut(0))));
 }
 
 Look lineBlastLook(ElementType fish, bool vertical) {

@@ -125,6 +125,35 @@ TEST_F(Pixels, AnOutlineSurroundsItsText) {
     EXPECT_THAT(row, testing::MatchesRegex(R"((\.+R{4,5}W{10,}R{4,5}){2}\.+)"));
 }
 
+TEST_F(Pixels, FiguresShareOneWidthSoTwoFoursStandCloserThanTwoOnes) {
+    struct Pair {
+        float gap;   // between the two figures' ink
+        float pitch; // from one figure's middle to the other's
+    };
+    const auto label = scene().addCentred(make<Label>("", 80, palette.at('W')));
+    const auto measure = [&](std::string twoFigures) {
+        label->setText(std::move(twoFigures));
+        const auto image = window->capture(engine().draw());
+        std::vector<int> inked;
+        for (int x = 0; x < image.width; ++x) {
+            for (int y = 0; y < image.height; ++y) {
+                if (image.pixels[(y * image.width + x) * 4] > 64) {
+                    inked.push_back(x);
+                    break;
+                }
+            }
+        }
+        const auto split = std::ranges::adjacent_find(inked, [](int x, int next) { return next > x + 1; });
+        EXPECT_NE(split, inked.end()) << "two figures apart";
+        if (split == inked.end()) return Pair{};
+        return Pair{float(split[1] - split[0] - 1), (split[1] + inked.back() - inked.front() - split[0]) / 2.f};
+    };
+    const Pair fours = measure("44");
+    const Pair ones = measure("11");
+    EXPECT_LT(fours.gap, ones.gap);
+    EXPECT_NEAR(fours.pitch, ones.pitch, 1.5f);
+}
+
 TEST_F(Pixels, TextMeasuresAsItDoesHeadless) {
     const auto measure = [] {
         const auto words = make<Label>("Coral reef 珊瑚礁, far below", 30);
