@@ -52,16 +52,37 @@ TEST_F(Input, APointOnALineBelongsToTheCellBeforeItAndADiagonalSwipeIsVertical) 
     EXPECT_EQ(level().steps, 19);
 }
 
-TEST_F(Props, AForcedSwapCrossesWallsMovesObstaclesAndStaysForcedWhenDisarmed) {
+TEST_F(Props, AForcedSwapCrossesWallsAndMovesObstacles) {
     start({"crab+wall> r . shark g"});
-    PropsInfo::changeNumOfProps(PropsType::Force, 2);
+    PropsInfo::changeNumOfProps(PropsType::Force, 1);
     pressProp(PropsType::Force);
-    swipe({0, 0}, {1, 0});
-    pressProp(PropsType::Force);
-    settle();
+    move({0, 0}, {1, 0});
     expectBoard({"r crab . shark g"});
     EXPECT_EQ(level().steps, 20);
-    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), 1);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), 0);
+}
+
+// The prop can be armed or disarmed while the pieces slide. What counts is whether it is armed when they arrive.
+TEST_F(Props, ASwapIsForcedIfThePropIsArmedWhenItCompletes) {
+    const struct { Sketch before; At from, to; bool armedAtStart; Sketch after; int steps, forceLeft; } cases[] = {
+        {{"crab+wall> r . shark g"}, {0, 0}, {1, 0}, true,  {"crab r . shark g"},  20, 1},
+        {{"r g . shark b"},          {0, 0}, {1, 0}, false, {"g r . shark b"},     20, 0},
+        {{"r r g r . shark b"},      {3, 0}, {2, 0}, false, {"_ _ _ g . shark b"}, 20, 0},
+        {{"r r g+wall> r . shark b"}, {2, 0}, {3, 0}, true,  {"_ _ _ g . _ shark"}, 19, 1},
+    };
+    for (const auto& [before, from, to, armedAtStart, after, steps, forceLeft] : cases) {
+        SCOPED_TRACE(before.front());
+        start(before);
+        PropsInfo::changeNumOfProps(PropsType::Force, 1 - PropsInfo::numOfProps(PropsType::Force));
+        if (armedAtStart) pressProp(PropsType::Force);
+        swipe(from, to);
+        pressProp(PropsType::Force);
+        settle();
+        expectBoard(after);
+        EXPECT_EQ(level().steps, steps);
+        EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), forceLeft);
+        EXPECT_FALSE(game->propsBar->propArmed().has_value());
+    }
 }
 
 TEST_F(Props, TheAnchorFinishesOffWhatItCanAndStaysArmedOtherwise) {
