@@ -6,6 +6,7 @@
 #include "foundation/host/Device.h"
 #include "foundation/store/StoredValue.h"
 #include "foundation/text/LocalLanguage.h"
+#include "foundation/ui/Palette.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/GameFailedLayer.h"
 #include "level/dialogs/GameSuccessLayer.h"
@@ -135,6 +136,7 @@ TEST_F(Ending, ANewBestScoreMovesUpTheCachedRanking) {
     RankInfo::getInstance().ranks[levelIndex] = {{.name = "Marina", .score = 10}};
     playOneMove(1, 3);
     EXPECT_TRUE(findText("Marina") && findText(localized("Me")));
+    EXPECT_EQ(findText(localized("Rank"))->color(), Palette::body);
     EXPECT_FALSE(RankInfo::getInstance().ranks.contains(levelIndex));
 }
 
