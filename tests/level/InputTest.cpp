@@ -135,6 +135,24 @@ TEST_F(Props, ABoughtPropIsArmedButABoughtShuffleWaits) {
     EXPECT_THAT(menus.visits, testing::ElementsAre("store"));
 }
 
+TEST_F(Props, ThePurchaseDialogCentresItsPriceAndClicksTwiceAsItCloses) {
+    start({"r"});
+    pressProp(PropsType::Anchor);
+    device.wait(1);
+    for (int more = 0; more < 10; ++more) tapPicture(device, "button_add.png");
+    const Node* price = findText("550");
+    ASSERT_TRUE(price);
+    const Node* diamond = findPicture("common-diamond-s.png");
+    const Node& button = *price->parent();
+    EXPECT_EQ(diamond->parent(), &button);
+    EXPECT_NEAR(price->x() - price->width() / 2 - (diamond->x() + diamond->width() / 2), 15, 0.01f);
+    EXPECT_NEAR(diamond->x() - diamond->width() / 2, button.width() - (price->x() + price->width() / 2), 0.01f);
+
+    device.audio.played.clear();
+    tapPicture(device, "common-close.png");
+    EXPECT_EQ(std::ranges::count(device.audio.played, "click"), 2);
+}
+
 TEST_F(Hints, NameTheLongestLineOrASpecialPairButNoSwapThatWouldBeRefused) {
     start({"g g b g . r r y r r",
            ". . . . . . . r . ."});
