@@ -44,19 +44,18 @@ void GameScene::swapBlock(int from, int to) {
     level.resetForClear(false);
     input.dropSelection();
 
-    // The props can be pressed at any time, so this is asked once and for the whole move.
-    const bool forced = propsBar->propArmed() == PropsType::Force;
-    if (!forced && !level.board.isCanSwap(from, to)) {
+    if (!isForceArmed() && !level.board.isCanSwap(from, to)) {
         AudioEngine::playEffect(Sound::unswap);
         return run(sequence(effects::bumpWall(level, from, to), [this] { busy = false; }));
     }
     AudioEngine::playEffect(Sound::swap);
     level.board.exchange(from, to);
-    run(sequence(effects::slideHome(level, {from, to}), [=, this] { finishSwap({from, to}, forced); }));
+    run(sequence(effects::slideHome(level, {from, to}), [=, this] { finishSwap({from, to}); }));
 }
 
-// A forced swap stands even if it lines nothing up, and the creatures do not get a turn for it.
-void GameScene::finishSwap(Swap swap, bool forced) {
+// A forced swap stands even if it lines nothing up, and the creatures do not get a turn for it. The props can be
+// pressed during the slide, so whether it is forced is asked as it completes.
+void GameScene::finishSwap(Swap swap) {
     Board& board = level.board;
     for (const int cell : {swap.from, swap.to}) {
         if (board[cell].holds(ElementType::Butterfly)) level.move.skipTurnEnd.insert(board[cell].element);
@@ -64,19 +63,19 @@ void GameScene::finishSwap(Swap swap, bool forced) {
 
     if (isSpecialPair(*board[swap.from].element, *board[swap.to].element)) {
         combineSpecials(level, swap);
-        doClear(forced);
-    } else if (!clearCheck(swap, forced)) {
-        if (!forced) {
+        doClear(false);
+    } else if (!clearCheck(swap, false)) {
+        if (!isForceArmed()) {
             board.exchange(swap.from, swap.to);
             return run(sequence(effects::slideHome(level, {swap.from, swap.to}), [this] { busy = false; }));
         }
         clearOver(true);
     }
-    chargeMove(forced);
+    chargeMove();
 }
 
-void GameScene::chargeMove(bool forced) {
-    if (forced) {
+void GameScene::chargeMove() {
+    if (isForceArmed()) {
         PropsInfo::changeNumOfProps(PropsType::Force, -1);
         propsBar->propsSelect({});
     } else {
@@ -115,7 +114,9 @@ bool GameScene::clearCheck(Swap swap, bool noTurnEnd) {
     return true;
 }
 
+// A clear scheduled while the force prop is armed gives the creatures no turn.
 void GameScene::doClear(bool noTurnEnd) {
+    noTurnEnd = noTurnEnd || isForceArmed();
     const auto blastsAreOver = [this] { return level.effectLayer->actionCount() == 0; };
     when("WaitReadyForClear", blastsAreOver, [this, noTurnEnd] {
         clearMarkedCells(level);
@@ -220,6 +221,10 @@ void GameScene::bonusTime() {
     } else {
         level.elementLayer->run(sequence(spendSteps(level), [this] { clearOver(true); }));
     }
+}
+
+bool GameScene::isForceArmed() const {
+    return propsBar->propArmed() == PropsType::Force;
 }
 
 bool GameScene::isButterflyCaught() const {

@@ -53,8 +53,8 @@ public:
 
 private:
     // The road of a move, in order.
-    void finishSwap(Swap swap, bool forced);
-    void chargeMove(bool forced);
+    void finishSwap(Swap swap);
+    void chargeMove();
     bool clearCheck(Swap swap, bool noTurnEnd);
     void doClear(bool noTurnEnd);
     void clearOver(bool noTurnEnd);
@@ -74,6 +74,7 @@ private:
     void offerExtraSteps();
     void withdrawOffer();
     void win();
+    bool isForceArmed() const;
     bool isButterflyCaught() const;
     void loseButterfly(const Piece& butterfly);
 

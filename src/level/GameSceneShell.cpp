@@ -147,7 +147,9 @@ void GameScene::withdrawOffer() {
 void GameScene::continueWithExtraSteps() {
     AudioEngine::playEffect(Sound::relife, 0.6f);
     changeGameSteps(level, extraSteps);
-    if (outcome_ != Outcome::OutOfSteps) return; // the board is idle or in mid-move, and goes on by itself
+    // An idle board is open already, and a move in progress ends by itself: ending it here would open the board
+    // under the move, or show the next lesson page before its time.
+    if (outcome_ != Outcome::OutOfSteps) return;
     outcome_ = Outcome::Playing;
     withdrawOffer();
     autoTipsCheck();
@@ -155,7 +157,9 @@ void GameScene::continueWithExtraSteps() {
 
 void GameScene::onCompleted(int result, int tag) {
     if (tag != VideoAds::storeTag) return;
-    const bool decided = level.levelEnded || outcome_ == Outcome::Lost || isButterflyCaught();
+    // Steps given to a level already won would be paid out as bonus, and a lost one has no use for them. A butterfly
+    // at the top has not decided the level yet: the move that took it there may still meet the targets.
+    const bool decided = level.levelEnded || outcome_ == Outcome::Lost;
     if (result == VideoAds::rewarded && !decided) {
         ++relifeCount;
         continueWithExtraSteps();

@@ -70,6 +70,7 @@ struct Level {
     // Whether no piece is on the move and nothing that the settle waits for is playing.
     bool isStill() const;
     bool targetsMet() const;
+    bool hasBlackPearlTarget() const { return targets.contains(ElementType::BlackPearl); }
     int stars() const;
     Vec2 worldPosition(int cell) const { return elementLayer->toWorld(board[cell].position); }
     Vec2 worldCentre() const { return elementLayer->toWorld(board.boardCentre()); }

@@ -120,6 +120,37 @@ TEST_F(Creatures, ASnailFollowsTheLitWayAndIsRebornFromItsEnd) {
     EXPECT_EQ(realized(Snail), 1);
 }
 
+// Of two steps on a cell, a clear lights the one on top, the later one, and the anchor lights both.
+TEST_F(Creatures, AClearLightsTheStepOnTopAndTheAnchorEveryStep) {
+    constexpr int plain = SnailWayStatus::Plain, lit = SnailWayStatus::Lit;
+    const auto steps = [&] {
+        std::vector<int> statuses;
+        for (const Piece& layer : block({0, 0}).subElements) statuses.push_back(layer->getElementStatus());
+        return statuses;
+    };
+    const struct { std::vector<int> before, afterAClear; } cases[] = {
+        {{plain, plain}, {plain, lit}},
+        {{plain, lit}, {plain, lit}},
+    };
+    for (const auto& [before, afterAClear] : cases) {
+        start({".         . r",
+               "r+way+way r g"});
+        for (std::size_t step = 0; step < before.size(); ++step)
+            block({0, 0}).subElements[step]->setElementStatus(before[step]);
+        swipe({2, 1}, {2, 0});
+        ASSERT_TRUE(device.waitUntil([&] { return !block({0, 0}).element; }));
+        EXPECT_EQ(steps(), afterAClear);
+        settle();
+    }
+
+    start({"shell+way+way"});
+    PropsInfo::changeNumOfProps(PropsType::Anchor, 1);
+    pressProp(PropsType::Anchor);
+    tapCell({0, 0});
+    ASSERT_TRUE(device.waitUntil([&] { return block({0, 0}).holds(Shell, ShellStatus::Ajar); }));
+    EXPECT_EQ(steps(), (std::vector<int>{lit, lit}));
+}
+
 TEST_F(Creatures, AStepLaidUnderAnEndMarkGoesOutLikeAnyOther) {
     start({"mark b+way+mark1"});
     useProp(PropsType::Anchor, {1, 0});

@@ -6,6 +6,7 @@
 #include "foundation/host/Device.h"
 #include "foundation/store/StoredValue.h"
 #include "foundation/text/LocalLanguage.h"
+#include "foundation/ui/Palette.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/GameFailedLayer.h"
 #include "level/dialogs/GameSuccessLayer.h"
@@ -135,6 +136,7 @@ TEST_F(Ending, ANewBestScoreMovesUpTheCachedRanking) {
     RankInfo::getInstance().ranks[levelIndex] = {{.name = "Marina", .score = 10}};
     playOneMove(1, 3);
     EXPECT_TRUE(findText("Marina") && findText(localized("Me")));
+    EXPECT_EQ(findText(localized("Rank"))->color(), Palette::body);
     EXPECT_FALSE(RankInfo::getInstance().ranks.contains(levelIndex));
 }
 
@@ -171,6 +173,37 @@ TEST_F(Ending, AVideoTakesBackTheOfferButNeverOpensInputInMidMove) {
     settle();
     EXPECT_EQ(level().steps, 9);
     EXPECT_EQ(game->relifeCount, 2);
+}
+
+TEST_F(Ending, AVideoInBonusTimeAddsNothingToTheWin) {
+    std::vector<int> scores;
+    for (const bool watched : {false, true}) {
+        file.properties.steps = 4;
+        file.properties.targets = {{FishRed, 3}};
+        start({"r r g r"});
+        swipe({3, 0}, {2, 0});
+        ASSERT_TRUE(device.waitUntil([&] { return level().levelEnded; }));
+        if (watched) finishVideo();
+        EXPECT_EQ(level().steps, 3);
+        ASSERT_TRUE(device.waitUntil([&] { return find<GameSuccessLayer>() != nullptr; }));
+        scores.push_back(level().score);
+    }
+    EXPECT_EQ(scores[0], scores[1]) << "five steps more would have been paid out as bonus";
+    EXPECT_EQ(game->relifeCount, 0);
+}
+
+// The move that takes a butterfly to the top might still have met the targets.
+TEST_F(Ending, AVideoGivesStepsWhileAButterflyIsAtTheTop) {
+    spareMove = false;
+    file.properties.steps = 5;
+    start({"fly . r r g r . shark b"});
+    swipe({5, 0}, {4, 0});
+    ASSERT_TRUE(device.waitUntil([&] { return block({8, 0}).holds(Shark); })); // the turn has ended
+    finishVideo();
+    EXPECT_EQ(level().steps, 9);
+    EXPECT_EQ(game->relifeCount, 1);
+    device.wait(1);
+    EXPECT_TRUE(find<GameFailedLayer>());
 }
 
 TEST_F(Ending, PauseLeadsBackToTheLevelToARetryOrToTheMap) {

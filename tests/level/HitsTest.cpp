@@ -33,7 +33,7 @@ TEST_F(Hits, EachObstacleGoesThroughItsStages) {
         {"seed", "_+coral"},
         {"b^", "b"},
         {"eel", "_"},
-        {"shell", "shell1", "shell2", "shell3", "shell3"}, // there is no fish to throw onto
+        {"shell", "shell1", "shell2", "shell3", "shell"}, // it throws onto the run that opens it
         {"puff", "puff"},
         {"octo", "octo"},
         {"coin+door", "coin+door"},
@@ -86,6 +86,45 @@ TEST_F(Hits, OpenShellsThrowFishButNeverOntoOnesThatAreSpokenFor) {
     expectBoard({"shell . . shell3 . p",
                  "_     _ r| _     . .",
                  ".     . p .      . p"});
+}
+
+TEST_F(Hits, WhatAShellOrAPinkJellyfishPutsOntoTheRunBeingClearedGoesWithTheRun) {
+    file.properties.targets = {{FishRed, 9}, {FishGreen, 9}, {FishWhite, 9}};
+    start({"r .",
+           "r .",
+           "r shell3"});
+    expectBoard({"_ .",
+                 "_ .",
+                 "_ shell"});
+    EXPECT_EQ(realized(FishRed), 1);
+    EXPECT_EQ(realized(FishWhite), 2) << "thrown onto the two red fish still to be cleared, and cleared in their place";
+
+    start({".  g",
+           "r  g",
+           "r  g",
+           "r  pink1"});
+    expectBoard({". _",
+                 "_ _",
+                 "_ jelly",
+                 "jelly _"});
+    EXPECT_EQ(realized(FishGreen), 2) << "the one that the jellyfish took counts for nothing";
+}
+
+TEST_F(Hits, NothingIsPutWhereANewSpecialOrAThrownFishIsOnItsWay) {
+    start({". . pink1 .",
+           "r r r     r"});
+    expectBoard({". . _  .",
+                 "_ _ r| _"});
+
+    // The first shell's five fish are still in the air when the second opens: it throws onto five others.
+    start({"g . b      . g . b",
+           ". . .      . . . .",
+           "b . g      . b . g",
+           ". . .      . . . .",
+           "g . b      . g . b",
+           ". . shell3 . . . .",
+           "r r r shell3 . . ."});
+    EXPECT_EQ(count(FishWhite), 10);
 }
 
 TEST_F(Hits, APinkJellyfishSplitsInTwoAndAGaudyOneTakesFourHits) {

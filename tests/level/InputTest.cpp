@@ -52,16 +52,37 @@ TEST_F(Input, APointOnALineBelongsToTheCellBeforeItAndADiagonalSwipeIsVertical) 
     EXPECT_EQ(level().steps, 19);
 }
 
-TEST_F(Props, AForcedSwapCrossesWallsMovesObstaclesAndStaysForcedWhenDisarmed) {
+TEST_F(Props, AForcedSwapCrossesWallsAndMovesObstacles) {
     start({"crab+wall> r . shark g"});
-    PropsInfo::changeNumOfProps(PropsType::Force, 2);
+    PropsInfo::changeNumOfProps(PropsType::Force, 1);
     pressProp(PropsType::Force);
-    swipe({0, 0}, {1, 0});
-    pressProp(PropsType::Force);
-    settle();
+    move({0, 0}, {1, 0});
     expectBoard({"r crab . shark g"});
     EXPECT_EQ(level().steps, 20);
-    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), 1);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), 0);
+}
+
+// The prop can be armed or disarmed while the pieces slide. What counts is whether it is armed when they arrive.
+TEST_F(Props, ASwapIsForcedIfThePropIsArmedWhenItCompletes) {
+    const struct { Sketch before; At from, to; bool armedAtStart; Sketch after; int steps, forceLeft; } cases[] = {
+        {{"crab+wall> r . shark g"}, {0, 0}, {1, 0}, true,  {"crab r . shark g"},  20, 1},
+        {{"r g . shark b"},          {0, 0}, {1, 0}, false, {"g r . shark b"},     20, 0},
+        {{"r r g r . shark b"},      {3, 0}, {2, 0}, false, {"_ _ _ g . shark b"}, 20, 0},
+        {{"r r g+wall> r . shark b"}, {2, 0}, {3, 0}, true,  {"_ _ _ g . _ shark"}, 19, 1},
+    };
+    for (const auto& [before, from, to, armedAtStart, after, steps, forceLeft] : cases) {
+        SCOPED_TRACE(before.front());
+        start(before);
+        PropsInfo::changeNumOfProps(PropsType::Force, 1 - PropsInfo::numOfProps(PropsType::Force));
+        if (armedAtStart) pressProp(PropsType::Force);
+        swipe(from, to);
+        pressProp(PropsType::Force);
+        settle();
+        expectBoard(after);
+        EXPECT_EQ(level().steps, steps);
+        EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), forceLeft);
+        EXPECT_FALSE(game->propsBar->propArmed().has_value());
+    }
 }
 
 TEST_F(Props, TheAnchorFinishesOffWhatItCanAndStaysArmedOtherwise) {
@@ -112,6 +133,24 @@ TEST_F(Props, ABoughtPropIsArmedButABoughtShuffleWaits) {
     device.wait(1);
     tapText(device, "60");
     EXPECT_THAT(menus.visits, testing::ElementsAre("store"));
+}
+
+TEST_F(Props, ThePurchaseDialogCentresItsPriceAndClicksTwiceAsItCloses) {
+    start({"r"});
+    pressProp(PropsType::Anchor);
+    device.wait(1);
+    for (int more = 0; more < 10; ++more) tapPicture(device, "button_add.png");
+    const Node* price = findText("550");
+    ASSERT_TRUE(price);
+    const Node* diamond = findPicture("common-diamond-s.png");
+    const Node& button = *price->parent();
+    EXPECT_EQ(diamond->parent(), &button);
+    EXPECT_NEAR(price->x() - price->width() / 2 - (diamond->x() + diamond->width() / 2), 15, 0.01f);
+    EXPECT_NEAR(diamond->x() - diamond->width() / 2, button.width() - (price->x() + price->width() / 2), 0.01f);
+
+    device.audio.played.clear();
+    tapPicture(device, "common-close.png");
+    EXPECT_EQ(std::ranges::count(device.audio.played, "click"), 2);
 }
 
 TEST_F(Hints, NameTheLongestLineOrASpecialPairButNoSwapThatWouldBeRefused) {

@@ -142,6 +142,16 @@ TEST_F(Matching, PufferfishMergeWhereTheyWereSwappedAndAreCollectedFullGrown) {
     EXPECT_EQ(realized(Hedgehog), 1);
 }
 
+TEST_F(Matching, APufferfishInTwoGroupsMergesWithTheFirstOnly) {
+    // The top row merges into its middle first. The cross below would take that one in as well, grown or not.
+    start({"puff puff+wallv puff",
+           ".    puff       .",
+           "puff puff       puff"});
+    expectBoard({"_ puff1 _",
+                 ". _     .",
+                 "_ puff1 _"});
+}
+
 TEST_F(Matching, APieceInTwoGroupsIsUsedOnce) {
     for (const std::string kind : {"puff", "r"}) {
         const auto row = [&](std::string line) {

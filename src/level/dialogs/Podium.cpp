@@ -56,7 +56,7 @@ Ref<Node> podium(const std::vector<RankPlayer>& ranking) {
         slot.x += slot.width + margin;
     }
 
-    const auto title = bar->addAt(label(localized("Rank"), FontSize::title), {margin, bar->height() - 35});
+    const auto title = bar->addAt(bodyLabel(localized("Rank"), FontSize::title), {margin, bar->height() - 35});
     title->setAnchor(Anchor::bottomLeft);
     title->setOutline(Palette::body, 3);
     return bar;

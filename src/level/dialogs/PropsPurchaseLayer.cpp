@@ -18,6 +18,7 @@ namespace qv {
 namespace {
 
 constexpr int mostAtOnce = 100;
+constexpr float priceGap = 15;
 
 Ref<QVControlStepper> quantityStepper() {
     auto stepper = QVControlStepper::create(sprite("button_sub.png"), sprite("button_add.png"), label("0"),
@@ -43,8 +44,9 @@ PropsPurchaseLayer::PropsPurchaseLayer(PropsType type, Menus& menus)
     : LayerWithTitle(PropsInfo::getName(type), 800), propsType(type), menus(menus), numStepper(quantityStepper()) {
     addOffer();
     addDemonstration();
-    purchaseButton = panel->addAt(pricedButton(price(), [this] { purchaseBtnTouchUpInside(); }), buttonRowCentre());
-    numStepper->onValueChanged([this] { setPrice(*purchaseButton, price()); });
+    addPurchaseButton();
+    numStepper->onValueChanged([this] { numStepperValueChanged(); });
+    numStepperValueChanged();
 }
 
 void PropsPurchaseLayer::addOffer() {
@@ -66,15 +68,33 @@ void PropsPurchaseLayer::addOffer() {
 // The demonstration waits under a cover until the player asks for it.
 void PropsPurchaseLayer::addDemonstration() {
     const Vec2 place{Panel::width / 2, 340};
-    const auto demoTimeline =
-        panel->addAt(make<Timeline>(fmt::format("props-{}.csb", static_cast<int>(propsType))), place);
-    const auto cover = panel->addAt(nineSlice("common-demo-mark.png", {9, 9, 2, 2}, {592, 195}), place);
-    cover->addCentred(playButton([demoTimeline, &cover = *cover] {
-        CommonUtils::playClickSound();
-        demoTimeline->loop(2, demoTimeline->lastFrame());
-        cover.remove();
-    }));
+    demoTimeline = panel->addAt(make<Timeline>(fmt::format("props-{}.csb", static_cast<int>(propsType))), place);
+    demoCover = panel->addAt(nineSlice("common-demo-mark.png", {9, 9, 2, 2}, {592, 195}), place);
+    demoCover->addCentred(playButton([this] { playBtnTouchUpInside(); }));
     panel->addAt(nineSlice("common-demo-fg.png", {69, 68, 1, 1.5f}, {604, 209}), place);
+}
+
+void PropsPurchaseLayer::addPurchaseButton() {
+    purchaseButton =
+        panel->addAt(make<Button>("common-btn-g.png", [this] { purchaseBtnTouchUpInside(); }), buttonRowCentre());
+    priceIcon = purchaseButton->add(sprite("common-diamond-s.png"));
+    priceLabel = purchaseButton->add(label("0"));
+}
+
+// The diamond and the price stand side by side, centred on the button as a pair.
+void PropsPurchaseLayer::numStepperValueChanged() {
+    priceLabel->setText(std::to_string(price()));
+    const float y = purchaseButton->height() / 2;
+    const float iconX =
+        (purchaseButton->width() - (priceIcon->width() + priceLabel->width() + priceGap)) / 2 + priceIcon->width() / 2;
+    priceIcon->setPosition({iconX, y});
+    priceLabel->setPosition({iconX + priceIcon->width() / 2 + priceLabel->width() / 2 + priceGap, y});
+}
+
+void PropsPurchaseLayer::playBtnTouchUpInside() {
+    CommonUtils::playClickSound();
+    demoTimeline->loop(2, demoTimeline->lastFrame());
+    demoCover->remove();
 }
 
 int PropsPurchaseLayer::quantity() const {
@@ -110,6 +130,7 @@ void PropsPurchaseLayer::deliver() {
 }
 
 void PropsPurchaseLayer::closeBtnTouchUpInside() {
+    CommonUtils::playClickSound();
     if (closeCallback) closeCallback();
     LayerWithTitle::closeBtnTouchUpInside();
 }

@@ -7,7 +7,10 @@
 namespace qv {
 
 class Button;
+class Label;
 class QVControlStepper;
+class Sprite;
+class Timeline;
 
 // Sells any number of one prop for diamonds, and shows what it does. It stays open after a purchase.
 class PropsPurchaseLayer final : public LayerWithTitle {
@@ -21,6 +24,9 @@ public:
 private:
     void addOffer();
     void addDemonstration();
+    void addPurchaseButton();
+    void numStepperValueChanged();
+    void playBtnTouchUpInside();
     void purchaseBtnTouchUpInside();
     void deliver();
     int quantity() const;
@@ -31,6 +37,10 @@ private:
     Ref<Node> propsBg;
     Ref<QVControlStepper> numStepper;
     Ref<Button> purchaseButton;
+    Ref<Sprite> priceIcon;
+    Ref<Label> priceLabel;
+    Ref<Timeline> demoTimeline;
+    Ref<Node> demoCover;
 };
 
 } // namespace qv

@@ -1,5 +1,8 @@
 #include "level/rules/Clearing.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "foundation/sound/AudioEngine.h"
 #include "level/Sounds.h"
 #include "level/effects/Blasts.h"
@@ -12,8 +15,12 @@ namespace {
 
 using enum ElementType;
 
-void lightSnailWay(Block& block) {
-    if (auto* step = block.layer(SnailWay, SnailWayStatus::Plain)) step->setElementStatus(SnailWayStatus::Lit);
+// Of two steps laid on one cell, the one drawn on top is the later one.
+void lightTopSnailWay(Block& block) {
+    const auto layers = block.subElements | std::views::reverse;
+    const auto top = std::ranges::find_if(layers, [](const Piece& layer) { return layer->is(SnailWay); });
+    if (top != layers.end() && (*top)->is(SnailWay, SnailWayStatus::Plain))
+        (*top)->setElementStatus(SnailWayStatus::Lit);
 }
 
 // Sea grass and an electric charge each take the blow for their fish.
@@ -79,7 +86,7 @@ bool thinIceLayer(Level& level, int cell) {
 }
 
 void iceOrSnailWayClear(Level& level, int cell) {
-    if (!thinIceLayer(level, cell)) lightSnailWay(level.board[cell]);
+    if (!thinIceLayer(level, cell)) lightTopSnailWay(level.board[cell]);
 }
 
 void subElementsClearAll(Level& level, int cell, bool withEelHouse) {
@@ -89,7 +96,9 @@ void subElementsClearAll(Level& level, int cell, bool withEelHouse) {
         while (const Piece layer = block.takeLayer(type)) realizeTarget(level, layer);
     }
     if (withEelHouse) breakEelHouse(level, cell);
-    lightSnailWay(block);
+    for (const Piece& layer : block.subElements) {
+        if (layer->is(SnailWay, SnailWayStatus::Plain)) layer->setElementStatus(SnailWayStatus::Lit);
+    }
 }
 
 } // namespace qv

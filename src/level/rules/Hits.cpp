@@ -121,8 +121,7 @@ void strike(Level& level, int cell) {
 }
 
 bool isUnclaimed(const Level& level, const Volley& volley, int cell) {
-    const bool doomed = level.board[cell].element && level.order.willClear.contains(cell);
-    return !doomed && !level.order.specialsToCreate.contains(cell) && !volley.fishInFlight.contains(cell);
+    return !level.order.specialsToCreate.contains(cell) && !volley.fishInFlight.contains(cell);
 }
 
 } // namespace qv

@@ -56,7 +56,7 @@ void fillCell(Level& level, int cell, const std::vector<Placement>& placements) 
     board.replace(cell, level.addPiece(main.type, cell, isFishElement(main.type) ? main.mood : main.status));
 
     if (main.type == Butterfly && !board.butterflyKeeper) board.butterflyKeeper = make<GameElement>(ButterflyKeeper);
-    if (main.type == BlackPearl && level.targets.contains(BlackPearl)) level.lastPearlColumn = board[cell].col;
+    if (main.type == BlackPearl && level.hasBlackPearlTarget()) level.lastPearlColumn = board[cell].col;
     if (main.type != ElectricEel && board[cell].layer(ElectricEelHouse)) board.eelHouses.push_back(cell);
 }
 
