@@ -178,6 +178,18 @@ TEST_P(WorldMap, TheHandVisitsEachSideButtonThatHasSomethingToTeach) {
                 hasBadge("map-lable-task.png"));
 }
 
+TEST_P(WorldMap, TheHandOnASideButtonStandsOverTheDialogThatTheMapOpensWith) {
+    win(3);
+    launch();
+    GameMenus::getInstance().showMap(2, Menus::Arrival::Select);
+    wait(1);
+    ASSERT_TRUE(find<LevelSelectedLayer>());
+    EXPECT_TRUE(handIsOn(findPicture("map-lable-sign.png")));
+    const auto drawn = visibleNodes();
+    const auto order = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_GT(order(findPicture("course-finger.png")), order(find<LevelSelectedLayer>()));
+}
+
 TEST_P(WorldMap, ALockedGroupOpensForDiamonds) {
     win(30, 1);
     skipTutorials();

@@ -136,7 +136,7 @@ void MenuScene::showCourse() {
     for (int index = 0; index < buttonCount; ++index) {
         const auto& hand = sideButtons[index].hand;
         if (!hand || !CourseUtils::isNeedCourse(hand->course) || !hand->isDue()) continue;
-        courseTap = controls->addAt(CourseUtils::createCourseTap(), sideButtonPositions[index]);
+        courseTap = addAt(CourseUtils::createCourseTap(), sideButtonPositions[index]); // over any dialog
         return;
     }
 }
