@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "engine/core/Assets.h"
 #include "level/LevelTest.h"
+#include "level/hud/TopBar.h"
 
 namespace qv::test {
 namespace {
@@ -56,6 +58,30 @@ TEST_P(LessonPages, NoMessageHidesTheCellsThatItIsAbout) {
     }
     EXPECT_THAT(seen,
                 testing::IsSupersetOf({"Course_1", "Course_4", "Course_9", "Course_13", "Course_16", "Course_17"}));
+}
+
+// The spotlight's ring is a quarter larger than what it shows.
+TEST_P(LessonPages, TheFirstPageLightsTheStepsAcrossTheirWidthAndEachTargetAsACell) {
+    const auto game = *GameScene::create(0, {}, menus);
+    engine().replaceScene(game);
+    const Tutorial& tutorial = game->tutorial;
+    for (int taps = 0; taps < 10 && !tutorial.currentPage(); ++taps) {
+        device.waitUntil([&] { return tutorial.isShowing(); }, 20);
+        if (!tutorial.currentPage()) tapAway();
+    }
+    ASSERT_TRUE(tutorial.currentPage());
+    ASSERT_EQ(tutorial.currentPage()->key, "Course_0");
+
+    const auto ring = engine().assets().picture("course-shade-circle2.png");
+    const float drawnShare = ring->opaquePart.width / ring->size.width;
+    std::vector<std::pair<Vec2, float>> lit;
+    for (const Rect& piece : drawnPiecesOf("course-shade-circle2.png"))
+        lit.emplace_back(piece.centre(), piece.width / drawnShare / 1.25f);
+    const Node& steps = *game->level.topBar->stepsLabel;
+    ASSERT_EQ(lit.size(), 1 + game->level.targets.size());
+    EXPECT_NEAR(lit[0].first.x, worldCentre(steps).x, 1);
+    EXPECT_NEAR(lit[0].second, steps.width(), 1);
+    for (std::size_t target = 1; target < lit.size(); ++target) EXPECT_NEAR(lit[target].second, cellSize, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonPages,

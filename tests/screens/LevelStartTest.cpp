@@ -19,6 +19,21 @@ using enum PropsType;
 
 class LevelStart : public GameTest {
 protected:
+    // The pieces of a nine-slice drawn as one.
+    static Rect holeIn(const std::vector<Rect>& pieces) {
+        if (pieces.empty()) return {};
+        Rect hole = pieces.front();
+        for (const Rect& piece : pieces) {
+            const float right = std::max(hole.right(), piece.right());
+            const float top = std::max(hole.top(), piece.top());
+            hole.x = std::min(hole.x, piece.x);
+            hole.y = std::min(hole.y, piece.y);
+            hole.width = right - hole.x;
+            hole.height = top - hole.y;
+        }
+        return hole;
+    }
+
     void spendLives(int count) {
         while (count-- > 0) LifeUtils::useOneLife();
     }
@@ -80,6 +95,8 @@ TEST_P(LevelStart, TheFourthLevelGivesAndExplainsEachBoosterOnce) {
 
     tapLevel(3);
     EXPECT_TRUE(says("Course_23"));
+    const Node& box = *findPicture("common-mg1.png");
+    EXPECT_EQ(holeIn(drawnPiecesOf("course-shade-square.png")), Rect::around(worldCentre(box), box.size()));
     tapAnywhere();
     for (const auto type : {AddStep, Double, Torch}) {
         EXPECT_TRUE(shows(PropsInfo::getName(type) + " - " + PropsInfo::getIntro(type)));

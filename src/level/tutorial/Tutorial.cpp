@@ -169,7 +169,7 @@ Ref<Node> Tutorial::shadeFor(const Page& shown) const {
     case Shows::Swipe:
         for (const int cell : shown.cells) holes.push_back(cellRect(cell));
         return Shades::withSquareHoles(holes);
-    case Shows::StepsAndTargets: spots.push_back(Shades::Spot::on(*level.topBar->stepsLabel)); [[fallthrough]];
+    case Shows::StepsAndTargets: spots.push_back(Shades::Spot::across(*level.topBar->stepsLabel)); [[fallthrough]];
     case Shows::Targets:
         for (const auto& [type, target] : level.targets) spots.push_back({target.icon->worldPosition(), cellSize});
     }

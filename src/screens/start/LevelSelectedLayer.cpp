@@ -118,9 +118,8 @@ void LevelSelectedLayer::teach() {
 }
 
 void LevelSelectedLayer::showBoostersCourse() {
-    Rect hole = Rect::around(boostersBox->worldPosition(), boostersBox->size());
-    hole.height += 30; // the title plate stands out above the box
-    const auto page = add(Shades::withSquareHoles({hole}), overlayZ);
+    const auto page =
+        add(Shades::withSquareHoles({Rect::around(boostersBox->worldPosition(), boostersBox->size())}), overlayZ);
     addCourseMessage(*page, localized("Course_23"), true);
     Shades::closeOnTap(*page, [this] {
         CourseUtils::setOver(CourseIdx::Boosters);
