@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "data/progress/LifeUtils.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/cipher/Cipher.h"
 #include "foundation/course/CourseUtils.h"
 #include "level/GameScene.h"
 #include "level/board/LevelFile.h"
@@ -202,6 +204,23 @@ TEST_P(LevelStart, TheRankingListsTheBestOrSaysWhyNot) {
     launch();
     openRanking(0);
     EXPECT_TRUE(says("NeedServer"));
+}
+
+TEST_P(LevelStart, ALongNameInTheRankingWrapsBesideThePhoto) {
+    win(1);
+    const std::string names[] = {"Bartholomew Maximilian Quintus", "海底探险家小明和他的朋友们一起玩耍", "Bo Li"};
+    for (int rival = 0; rival < std::ssize(names); ++rival) {
+        askServer("loadInfo", fmt::format(R"({{"did":"rival{}","gid":"","nick":"{}"}})", rival,
+                                          CommonUtils::base64Encrypt(names[rival])));
+        askServer("syncPassed",
+                  fmt::format(R"({{"did":"rival{}","gcid":"","levels":"0|","scores":"400|","stars":"1|"}})", rival));
+    }
+    launch();
+    tapLevel(0);
+    tapPicture("window-start-rank.png");
+    const float half = find<TableView>()->width() / 2;
+    EXPECT_TRUE(wrapsBesidePhoto(names[0], names[2], 20, half));
+    EXPECT_TRUE(wrapsBesidePhoto(names[1], names[2], 20, half));
 }
 
 // The menus' own pictures are not loaded during a level, so this also shows that these dialogs need none of them.

@@ -23,13 +23,13 @@ Ref<Label> addBottomBarLabel(Node& bottomBar, std::string text) {
     return bottomBar.addAt(label(std::move(text), 28, Palette::highlight), {bottomBar.width() / 2, 46});
 }
 
-void addPlayerCard(Node& row, float left, std::string_view gameCenterId, const Ref<Label>& name,
-                   const Ref<Label>& detail, float nameWidth) {
+void addPlayerCard(Node& row, float left, std::string_view gameCenterId, const Ref<Label>& name, float nameGap,
+                   float nameWidth, const Ref<Label>& detail) {
     const auto photo = photoFrame(gameCenterId);
     const Rect frame = row.addAt(photo, {left + photo->width() / 2, row.height() / 2})->boundingBox();
-    const float x = frame.right() + 20;
+    const float x = frame.right() + nameGap;
+    name->setWidth(nameWidth, Wrap::Anywhere);
     row.addAt(name, {x, frame.top() - 5})->setAnchor(Anchor::topLeft);
-    shrinkToFit(*name, nameWidth);
     row.addAt(detail, {x, frame.y + 5})->setAnchor(Anchor::bottomLeft);
     row.addAtFraction(divider(), Anchor::bottom)->setAnchor(Anchor::bottom);
 }
