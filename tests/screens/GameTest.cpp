@@ -143,13 +143,17 @@ testing::AssertionResult GameTest::wrapsBesidePhoto(const std::string& name, con
     if (frame == row.end()) return testing::AssertionFailure() << "no photo beside \"" << name << '"';
     const Rect box = shown->boundingBox();
     const float distance = box.x - (*frame)->boundingBox().right();
-    if (shown->scale().x == 1 && std::abs(box.width - width) < 0.5f && std::abs(distance - gap) < 0.5f &&
-        box.height > 1.5f * single->height()) {
+    const auto detail = std::ranges::find(row, shown, [](const auto& node) { return node.get(); }) + 1;
+    const Rect under = (*detail)->boundingBox();
+    const float scale = shown->scale().x;
+    if (std::abs(box.width - width * scale) < 0.5f && std::abs(distance - gap) < 0.5f &&
+        box.height > 1.5f * single->height() && under.top() <= box.y && under.y >= 0) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << '"' << name << "\" is " << box.width << " wide at the scale "
-                                       << shown->scale().x << ", " << box.height << " high against " << single->height()
-                                       << ", " << distance << " from the photo";
+    return testing::AssertionFailure() << '"' << name << "\" is " << box.width << " wide at the scale " << scale << ", "
+                                       << box.height << " high against " << single->height() << ", " << distance
+                                       << " from the photo, from " << box.y << " over the line under it from "
+                                       << under.y << " to " << under.top();
 }
 
 int GameTest::hostCalls(std::string_view method) const {

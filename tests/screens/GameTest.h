@@ -54,8 +54,8 @@ protected:
         return shows(localized(key, values...));
     }
     static testing::AssertionResult shows(const std::string& text);
-    // Whether a name in a list of players stands `gap` right of its photo, in its full size, wrapped to `width` on
-    // more lines than `oneLiner` takes.
+    // Whether a name in a list of players stands `gap` right of its photo, wrapped to `width` on more lines than
+    // `oneLiner` takes, and with the line under it inside its row.
     static testing::AssertionResult wrapsBesidePhoto(const std::string& name, const std::string& oneLiner, float gap,
                                                      float width);
     int hostCalls(std::string_view method) const;

@@ -17,7 +17,7 @@ void addListMessage(const TableView& table, std::string_view key, float fontSize
 Ref<Label> addBottomBarLabel(Node& bottomBar, std::string text);
 
 // Fills the row of a list of players from `left` on: the photo, and `nameGap` beside it the name over a line of
-// detail. A long name wraps to `nameWidth`, inside a word where it must.
+// detail. A long name wraps to `nameWidth`, inside a word where it must, and stays inside its row.
 void addPlayerCard(Node& row, float left, std::string_view gameCenterId, const Ref<Label>& name, float nameGap,
                    float nameWidth, const Ref<Label>& detail);
 
