@@ -116,6 +116,28 @@ TEST_P(Wheel, TheCountdownWaitsForASpinAndForTheStore) {
     EXPECT_TRUE(says("Free"));
 }
 
+TEST_P(Wheel, WhenTheCountdownEndsItStartsAgainFromTheTopWithOrWithoutTheServer) {
+    spinFor(0);
+    close();
+    wait(1);
+    stayAway(Player::getLotteryLatestTime() + day - 20 - device.clock.wallSeconds());
+    tapPicture("map-lable-turntable.png");
+    own(Diamonds, 40);
+    spinFor(40);
+    const LotteryLayer* stopped = find<LotteryLayer>();
+    const float stopAngle = findPicture("window-turn-mg.png")->rotation();
+    ASSERT_NE(stopAngle, 0) << "a slot's centre stops under the pointer";
+
+    goOffline();
+    stayAway(0);
+    wait(15);
+    ASSERT_NE(find<LotteryLayer>(), stopped);
+    EXPECT_EQ(findPicture("window-turn-mg.png")->rotation(), 0);
+    EXPECT_TRUE(says("Start"));
+    tapText("Start");
+    EXPECT_TRUE(says("NeedServer"));
+}
+
 TEST_P(Wheel, AFreeSpinIsNotChargedWhenTheServerTimeIsLost) {
     const auto before = possessions();
     goOffline();
@@ -184,6 +206,18 @@ TEST_P(SignIn, CountsDownToTheNextDayAndShowsWhatADayBrings) {
     wait(6);
     EXPECT_EQ(findAll<SignInLayer>().size(), 1u);
     EXPECT_EQ(press("SignIn").size(), 2u);
+    close();
+
+    stayAway(Player::getSignInLatestTime() + day - 5 - device.clock.wallSeconds());
+    open();
+    const SignInLayer* signedToday = find<SignInLayer>();
+    goOffline();
+    stayAway(0);
+    EXPECT_TRUE(says("SignInTimeRefresh", "00:00:05"));
+    wait(6);
+    ASSERT_NE(find<SignInLayer>(), signedToday) << "the countdown runs on without the server";
+    tapText("SignIn");
+    EXPECT_TRUE(says("NeedServer"));
 }
 
 TEST_P(SignIn, MissedDaysAreFilledInForTheSumOfTheirNumbers) {

@@ -129,6 +129,33 @@ testing::AssertionResult GameTest::shows(const std::string& text) {
     return testing::AssertionFailure() << '"' << text << "\" is not among " << testing::PrintToString(visibleTexts());
 }
 
+testing::AssertionResult GameTest::wrapsBesidePhoto(const std::string& name, const std::string& oneLiner, float gap,
+                                                    float width) {
+    const Node* shown = findText(name);
+    const Node* single = findText(oneLiner);
+    if (!shown || !single)
+        return testing::AssertionFailure() << "\"" << name << "\" or \"" << oneLiner << "\" is not shown";
+    const auto& row = shown->parent()->children();
+    const auto frame = std::ranges::find(row, engine().assets().picture("common-photo-bg1.png"), [](const auto& node) {
+        const auto* picture = dynamic_cast<const Sprite*>(node.get());
+        return picture ? picture->frame() : nullptr;
+    });
+    if (frame == row.end()) return testing::AssertionFailure() << "no photo beside \"" << name << '"';
+    const Rect box = shown->boundingBox();
+    const float distance = box.x - (*frame)->boundingBox().right();
+    const auto detail = std::ranges::find(row, shown, [](const auto& node) { return node.get(); }) + 1;
+    const Rect under = (*detail)->boundingBox();
+    const float scale = shown->scale().x;
+    if (std::abs(box.width - width * scale) < 0.5f && std::abs(distance - gap) < 0.5f &&
+        box.height > 1.5f * single->height() && under.top() <= box.y && under.y >= 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << '"' << name << "\" is " << box.width << " wide at the scale " << scale << ", "
+                                       << box.height << " high against " << single->height() << ", " << distance
+                                       << " from the photo, from " << box.y << " over the line under it from "
+                                       << under.y << " to " << under.top();
+}
+
 int GameTest::hostCalls(std::string_view method) const {
     return static_cast<int>(std::ranges::count(device.host.calls, method, &RecordingHost::Call::method));
 }

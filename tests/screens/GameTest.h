@@ -54,6 +54,10 @@ protected:
         return shows(localized(key, values...));
     }
     static testing::AssertionResult shows(const std::string& text);
+    // Whether a name in a list of players stands `gap` right of its photo, wrapped to `width` on more lines than
+    // `oneLiner` takes, and with the line under it inside its row.
+    static testing::AssertionResult wrapsBesidePhoto(const std::string& name, const std::string& oneLiner, float gap,
+                                                     float width);
     int hostCalls(std::string_view method) const;
     void failWritesFrom(int changesToGo);
 

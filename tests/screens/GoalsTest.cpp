@@ -158,7 +158,8 @@ TEST_P(Invitations, NewFriendsAreListedAndEachPaysOnce) {
     tapText("InviteeList");
     EXPECT_TRUE(says("NoInvitee"));
 
-    for (const auto* name : {"ann", "bob", "cy"}) {
+    const char* longName = "Wilhelmina Fitzgerald-Ashcombe";
+    for (const std::string name : {"ann", "bob", "cy", longName}) {
         askServer("acceptInvitation",
                   fmt::format(R"({{"me":"{}","code":"{}"}})", addPlayer(name), Player::getIDCode()));
     }
@@ -166,11 +167,12 @@ TEST_P(Invitations, NewFriendsAreListedAndEachPaysOnce) {
     EXPECT_TRUE(hasBadge("map-lable-awards.png"));
     tapPicture("map-lable-awards.png");
     claim();
-    EXPECT_EQ(PropsInfo::numOfProps(LifePrimary), 3);
-    EXPECT_EQ(PropsInfo::numOfProps(Shuffle), 3);
+    EXPECT_EQ(PropsInfo::numOfProps(LifePrimary), 4);
+    EXPECT_EQ(PropsInfo::numOfProps(Shuffle), 4);
     EXPECT_FALSE(says("Get"));
     tapText("InviteeList");
     EXPECT_TRUE(shows("ann") && shows("bob") && shows("cy"));
+    EXPECT_TRUE(wrapsBesidePhoto(longName, "ann", 15, find<TableView>()->width() / 3));
 }
 
 TEST_P(Invitations, ARewardThatIsTakenMovesToTheEndOfTheList) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "data/progress/LifeUtils.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/cipher/Cipher.h"
 #include "foundation/course/CourseUtils.h"
 #include "level/GameScene.h"
 #include "level/board/LevelFile.h"
@@ -19,6 +21,21 @@ using enum PropsType;
 
 class LevelStart : public GameTest {
 protected:
+    // The pieces of a nine-slice drawn as one.
+    static Rect holeIn(const std::vector<Rect>& pieces) {
+        if (pieces.empty()) return {};
+        Rect hole = pieces.front();
+        for (const Rect& piece : pieces) {
+            const float right = std::max(hole.right(), piece.right());
+            const float top = std::max(hole.top(), piece.top());
+            hole.x = std::min(hole.x, piece.x);
+            hole.y = std::min(hole.y, piece.y);
+            hole.width = right - hole.x;
+            hole.height = top - hole.y;
+        }
+        return hole;
+    }
+
     void spendLives(int count) {
         while (count-- > 0) LifeUtils::useOneLife();
     }
@@ -80,6 +97,8 @@ TEST_P(LevelStart, TheFourthLevelGivesAndExplainsEachBoosterOnce) {
 
     tapLevel(3);
     EXPECT_TRUE(says("Course_23"));
+    const Node& box = *findPicture("common-mg1.png");
+    EXPECT_EQ(holeIn(drawnPiecesOf("course-shade-square.png")), Rect::around(worldCentre(box), box.size()));
     tapAnywhere();
     for (const auto type : {AddStep, Double, Torch}) {
         EXPECT_TRUE(shows(PropsInfo::getName(type) + " - " + PropsInfo::getIntro(type)));
@@ -185,6 +204,23 @@ TEST_P(LevelStart, TheRankingListsTheBestOrSaysWhyNot) {
     launch();
     openRanking(0);
     EXPECT_TRUE(says("NeedServer"));
+}
+
+TEST_P(LevelStart, ALongNameInTheRankingWrapsBesideThePhoto) {
+    win(1);
+    const std::string names[] = {"Bartholomew Maximilian Quintus", "海底探险家小明和他的朋友们一起玩耍", "Bo Li"};
+    for (int rival = 0; rival < std::ssize(names); ++rival) {
+        askServer("loadInfo", fmt::format(R"({{"did":"rival{}","gid":"","nick":"{}"}})", rival,
+                                          CommonUtils::base64Encrypt(names[rival])));
+        askServer("syncPassed",
+                  fmt::format(R"({{"did":"rival{}","gcid":"","levels":"0|","scores":"400|","stars":"1|"}})", rival));
+    }
+    launch();
+    tapLevel(0);
+    tapPicture("window-start-rank.png");
+    const float half = find<TableView>()->width() / 2;
+    EXPECT_TRUE(wrapsBesidePhoto(names[0], names[2], 20, half));
+    EXPECT_TRUE(wrapsBesidePhoto(names[1], names[2], 20, half));
 }
 
 // The menus' own pictures are not loaded during a level, so this also shows that these dialogs need none of them.

@@ -178,6 +178,19 @@ TEST_P(WorldMap, TheHandVisitsEachSideButtonThatHasSomethingToTeach) {
                 hasBadge("map-lable-task.png"));
 }
 
+// As after winning the last level before a locked group.
+TEST_P(WorldMap, TheHandOnASideButtonStandsOverTheDialogThatTheMapOpensWith) {
+    win(30, 1);
+    launch();
+    GameMenus::getInstance().showMap(30, Menus::Arrival::Select);
+    wait(1);
+    ASSERT_TRUE(find<LevelLockedLayer>());
+    EXPECT_TRUE(handIsOn(findPicture("map-lable-sign.png")));
+    const auto drawn = visibleNodes();
+    const auto order = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_GT(order(findPicture("course-finger.png")), order(find<LevelLockedLayer>()));
+}
+
 TEST_P(WorldMap, ALockedGroupOpensForDiamonds) {
     win(30, 1);
     skipTutorials();

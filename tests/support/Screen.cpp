@@ -7,6 +7,7 @@
 #include "engine/core/Assets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/DrawList.h"
 
 namespace qv::test {
 namespace {
@@ -56,6 +57,32 @@ std::vector<std::string> visibleTexts() {
         if (const auto* text = textOf(*node)) texts.push_back(*text);
     }
     return texts;
+}
+
+std::vector<Rect> drawnPiecesOf(std::string_view picture) {
+    const auto wanted = engine().assets().picture(picture);
+    const auto& frame = engine().draw();
+    std::vector<DrawList::Pass> passes = frame.offScreenPasses();
+    passes.push_back(frame.windowPass());
+    const auto isOfWanted = [&](const DrawList::Batch& batch, const DrawList::Quad& quad) {
+        const Rect& part = wanted->uv;
+        const auto inPart = [&](const DrawList::Vertex& corner) {
+            constexpr float slack = 1e-4f;
+            return corner.uv.x >= part.x - slack && corner.uv.x <= part.right() + slack &&
+                   corner.uv.y >= part.y - slack && corner.uv.y <= part.top() + slack;
+        };
+        return batch.pages.at(static_cast<std::size_t>(quad[0].page)) == wanted->texture &&
+               std::ranges::all_of(quad, inPart);
+    };
+    std::vector<Rect> pieces;
+    for (const auto& pass : passes) {
+        for (const auto& batch : pass.batches) {
+            for (std::size_t quad = 0; quad < batch.quads.size(); ++quad) {
+                if (isOfWanted(batch, batch.quads[quad])) pieces.push_back(batch.boxes[quad]);
+            }
+        }
+    }
+    return pieces;
 }
 
 Vec2 worldCentre(const Node& node) {

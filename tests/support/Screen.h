@@ -32,6 +32,9 @@ Node* findPicture(std::string_view picture);
 
 std::vector<std::string> visibleTexts();
 
+// Draws a frame, and gives where each piece of the picture lies in it: on the screen, in a stencil or off screen.
+std::vector<Rect> drawnPiecesOf(std::string_view picture);
+
 Vec2 worldCentre(const Node& node);
 // These fail the test when there is nothing to tap.
 void tapOn(HeadlessDevice& device, const Node* node);

@@ -24,6 +24,10 @@ Spot Spot::on(const Node& node) {
     return {node.toWorld(node.centre()), std::max(node.width(), node.height())};
 }
 
+Spot Spot::across(const Node& node) {
+    return {node.toWorld(node.centre()), node.width()};
+}
+
 Ref<Layer> full() {
     return make<ColorLayer>(Palette::shade);
 }

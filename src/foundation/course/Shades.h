@@ -11,7 +11,8 @@ struct Spot {
     Vec2 centre;
     float size = 0; // of the thing shown; its spotlight is a little larger
 
-    static Spot on(const Node& node);
+    static Spot on(const Node& node);     // as large as its larger side
+    static Spot across(const Node& node); // as large as it is wide
     Rect square() const { return Rect::around(centre, {size, size}); }
 };
 

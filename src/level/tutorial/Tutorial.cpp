@@ -17,7 +17,7 @@ namespace {
 using Shows = Page::Shows;
 
 constexpr std::size_t abandoned = 127;
-constexpr float promptRoom = 40; // the prompt to tap hangs under the strip
+constexpr float promptRoom = 40; // the prompt to tap hangs under the strip of a page that waits for a tap
 constexpr float gap = 8;
 
 } // namespace
@@ -120,8 +120,8 @@ Node& Tutorial::presentPage(const Page& shown) {
     return *courseLayer;
 }
 
-// The heights in the scripts suit the usual frame. On another, or in a longer translation, the strip could hide the
-// very cells that it talks about, so it moves to whichever side of them is nearer and has room.
+// At the height in the script, the strip of a few pages would hide the very cells that it talks about, even at its
+// lowest, so there it moves to whichever side of them is nearer and has room.
 void Tutorial::keepClearOfCells(Node& shown, const Page& of) const {
     if (of.shows != Shows::Cells && of.shows != Shows::Swipe) return;
     const Node& layer = *shown.parent();
@@ -135,12 +135,13 @@ void Tutorial::keepClearOfCells(Node& shown, const Page& of) const {
     const Rect onScreen = messageBounds();
     const Vec2 corner = layer.toLocal({onScreen.x, onScreen.y});
     const Rect box{corner.x, corner.y, onScreen.width, onScreen.height};
-    if (box.y - promptRoom > high || box.top() < low) return;
+    const float prompt = of.shows == Shows::Swipe ? 0 : promptRoom;
+    if (box.y - prompt > high || box.top() < low) return;
 
-    const float up = high + gap + promptRoom - box.y;
+    const float up = high + gap + prompt - box.y;
     const float down = box.top() - low + gap;
     const bool roomAbove = box.top() + up <= layer.height();
-    const bool roomBelow = box.y - promptRoom - down >= 0;
+    const bool roomBelow = box.y - prompt - down >= 0;
     if (!roomAbove && !roomBelow) return;
     const bool goUp = roomAbove && (!roomBelow || up <= down);
     shown.setPosition(shown.position() + Vec2(0, goUp ? up : -down));
@@ -169,7 +170,7 @@ Ref<Node> Tutorial::shadeFor(const Page& shown) const {
     case Shows::Swipe:
         for (const int cell : shown.cells) holes.push_back(cellRect(cell));
         return Shades::withSquareHoles(holes);
-    case Shows::StepsAndTargets: spots.push_back(Shades::Spot::on(*level.topBar->stepsLabel)); [[fallthrough]];
+    case Shows::StepsAndTargets: spots.push_back(Shades::Spot::across(*level.topBar->stepsLabel)); [[fallthrough]];
     case Shows::Targets:
         for (const auto& [type, target] : level.targets) spots.push_back({target.icon->worldPosition(), cellSize});
     }

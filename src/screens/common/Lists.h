@@ -16,8 +16,9 @@ Ref<TableView> addTable(Node& panel, float bottomMargin, float topMargin, float 
 void addListMessage(const TableView& table, std::string_view key, float fontSize);
 Ref<Label> addBottomBarLabel(Node& bottomBar, std::string text);
 
-// Fills the row of a list of players from `left` on: the photo, and beside it the name over a line of detail.
-void addPlayerCard(Node& row, float left, std::string_view gameCenterId, const Ref<Label>& name,
-                   const Ref<Label>& detail, float nameWidth);
+// Fills the row of a list of players from `left` on: the photo, and `nameGap` beside it the name over a line of
+// detail. A long name wraps to `nameWidth`, inside a word where it must, and stays inside its row.
+void addPlayerCard(Node& row, float left, std::string_view gameCenterId, const Ref<Label>& name, float nameGap,
+                   float nameWidth, const Ref<Label>& detail);
 
 } // namespace qv

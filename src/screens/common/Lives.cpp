@@ -7,19 +7,21 @@
 
 namespace qv {
 
-void watchLives(Node& owner, std::function<void(int, const std::string&)> show) {
-    owner.watch(events::changeLife, [&owner, show = std::move(show)] {
+void watchLives(Node& owner, std::int64_t& lifeRenewSeconds, std::function<void(int, const std::string&)> show) {
+    owner.watch(events::changeLife, [&owner, &lifeRenewSeconds, show = std::move(show)] {
         constexpr std::string_view timer = "RenewLife";
         const int lives = LifeUtils::getLives();
         owner.cancelTimer(timer);
         if (lives >= LifeUtils::getMaxLives()) return show(lives, "");
 
-        const auto tick = [lives, show] {
-            if (LifeUtils::getLives() != lives) return engine().events().dispatch(events::changeLife);
-            show(lives, LifeUtils::renewLifeTimeFormat(LifeUtils::getRenewFullLivesTime()));
-        };
-        owner.every(timer, 1, tick);
-        tick();
+        lifeRenewSeconds = LifeUtils::getRenewFullLivesTime();
+        show(lives, LifeUtils::renewLifeTimeFormat(lifeRenewSeconds));
+        // At each whole life the lives are read again, and the count starts again from the stored time.
+        owner.every(timer, 1, [lives, &lifeRenewSeconds, show] {
+            if (--lifeRenewSeconds % LifeUtils::secondsPerLife <= 0)
+                return engine().events().dispatch(events::changeLife);
+            show(lives, LifeUtils::renewLifeTimeFormat(lifeRenewSeconds));
+        });
     });
 }
 

@@ -17,17 +17,19 @@ bool DailyDialog::hasServerOrSaysSo() const {
     return connected;
 }
 
-void DailyDialog::countDown(Label& display, std::string_view textKey, std::int64_t deadline) {
-    const auto showTimeLeft = [&display, textKey, deadline] {
-        const auto left = std::max<std::int64_t>(deadline - Player::getServerTime(), 0);
-        display.setText(localized(textKey, CommonUtils::formatTime(left)));
+void DailyDialog::countDown(Label& display, std::string_view textKey, std::int64_t deadline,
+                            std::int64_t& remainSeconds) {
+    const auto showTimeLeft = [&display, textKey, &remainSeconds] {
+        display.setText(localized(textKey, CommonUtils::formatTime(std::max<std::int64_t>(remainSeconds, 0))));
     };
+    remainSeconds = deadline - Player::getServerTime();
     showTimeLeft();
-    display.every("TimeRefresh", 1, [this, deadline, showTimeLeft] {
-        if (!Player::hasServerTime()) return;
-        showTimeLeft();
+    display.every("TimeRefresh", 1, [this, deadline, &remainSeconds, showTimeLeft] {
+        // The server's clock, when it is back, also counts the time spent away from the game.
+        remainSeconds = Player::hasServerTime() ? deadline - Player::getServerTime() : remainSeconds - 1;
+        if (remainSeconds > 0) return showTimeLeft();
         // A store would go with the dialog, and never hear that its video has been watched.
-        if (Player::getServerTime() >= deadline && !isStoreOpen()) refresh();
+        if (!isStoreOpen()) refresh();
     });
 }
 

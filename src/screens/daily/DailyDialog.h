@@ -17,8 +17,9 @@ protected:
 
     // What the dialog offers holds only if the time was known when it was built, and still is.
     bool hasServerOrSaysSo() const;
-    // Keeps the label's text at the time left, and refreshes the dialog when there is none.
-    void countDown(Label& display, std::string_view textKey, std::int64_t deadline);
+    // Counts the seconds to the server's `deadline` down on the label, and refreshes the dialog when they are out.
+    // Without the server the count goes on by the dialog's own clock.
+    void countDown(Label& display, std::string_view textKey, std::int64_t deadline, std::int64_t& remainSeconds);
 
     const bool serverTimeKnown;
 };

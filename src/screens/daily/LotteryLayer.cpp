@@ -26,6 +26,8 @@ constexpr int turnsPerSpin = 11;
 constexpr float degreesPerSecond = 720;
 constexpr std::string_view hubPicture = "window-turn-btn.png";
 
+std::int64_t lotteryRemainSeconds = 0; // to the next free spin
+
 // The days run on from the first free spin, whenever in its day each later one is taken.
 std::int64_t startOfToday() {
     const auto latest = Player::getLotteryLatestTime();
@@ -45,7 +47,7 @@ LotteryLayer::LotteryLayer(float startRotation) : DailyDialog("Lottery") {
     if (!serverTimeKnown || isFreeSpinDue()) return;
     const auto time = background->addAt(bodyLabel("", FontSize::medium), {background->width() / 2, -15});
     time->setAnchor(Anchor::top);
-    countDown(*time, "LotteryFreeTime", Player::getLotteryLatestTime() + secondsPerDay);
+    countDown(*time, "LotteryFreeTime", Player::getLotteryLatestTime() + secondsPerDay, lotteryRemainSeconds);
     freeTimeLabel = time;
 }
 
@@ -115,14 +117,20 @@ void LotteryLayer::reveal(Node& hub, const Ref<Sprite>& picture, PropsType prize
 
 void LotteryLayer::deliver(Node& picture, PropsType prize) {
     PropsPackage::getInstance().putIntoPackage(
-        {{prize, PropsSize::Medium, picture.worldPosition()}}, [prize, showNext = whileAlive([this] { refresh(); })] {
+        {{prize, PropsSize::Medium, picture.worldPosition()}}, [prize, next = whileAlive([this] { showNext(); })] {
             PropsInfo::changeNumOfProps(prize, prize == PropsType::Diamonds ? diamondPrize : 1);
-            showNext();
+            next();
         });
 }
 
-void LotteryLayer::refresh() {
+// After a spin the wheel stands where it stopped.
+void LotteryLayer::showNext() {
     replaceWith(make<LotteryLayer>(std::fmod(wheelSprite->rotation(), fullTurn)));
+}
+
+// When the countdown ends, the wheel starts again from the top.
+void LotteryLayer::refresh() {
+    replaceWith(make<LotteryLayer>());
 }
 
 } // namespace qv

@@ -22,6 +22,7 @@ private:
     void spin();
     void reveal(Node& hub, const Ref<Sprite>& picture, PropsType prize);
     void deliver(Node& picture, PropsType prize);
+    void showNext();
     void refresh() override;
 
     Ref<Node> background;

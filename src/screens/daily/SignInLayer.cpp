@@ -1,5 +1,6 @@
 #include "screens/daily/SignInLayer.h"
 
+#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -46,12 +47,15 @@ Ref<Sprite> connectorTo(int day) {
     return line;
 }
 
-// Which of the chests stands on this special day, from 1.
+// Which of the chests stands on the day, from 1; 0 on a plain day.
 int specialNo(int day) {
+    if (!Rewards::signInRewardSpecial(day)) return 0;
     int count = 0;
     for (int each = 1; each <= day; ++each) count += Rewards::signInRewardSpecial(each);
     return count;
 }
+
+std::int64_t signInRemainSeconds = 0; // to the next day
 
 } // namespace
 
@@ -64,17 +68,16 @@ SignInLayer::SignInLayer() : DailyDialog("DailySignIn") {
 
 void SignInLayer::addDay(int day) {
     const Vec2 place = placeOf(day, *panel);
-    auto& cell = cells.emplace_back(Cell{panel->addAt(make<Sprite>(), place, 1)});
+    PendingSignInCell cell{panel->addAt(make<Sprite>(), place, 1), nullptr, specialNo(day)};
     if (day > 0) {
         cell.connector = panel->addAt(connectorTo(day), place);
-        onTap(*cell.mark, [this, day] { showGift(day); });
+        onTap(*cell.cell, [this, day] { showGift(day); });
     }
-    paintDay(day, day <= cycle.lastSigned ? DayState::Signed
-                  : day <= cycle.today    ? DayState::Pending
-                                          : DayState::Future);
+    paint(cell, day <= cycle.lastSigned ? DayState::Signed : day <= cycle.today ? DayState::Pending : DayState::Future);
+    if (day > cycle.lastSigned && (day == cycle.lastSigned + 1 || day <= cycle.today)) pendingCells.push_back(cell);
 }
 
-void SignInLayer::paintDay(int day, DayState state) {
+void SignInLayer::paint(const PendingSignInCell& day, DayState state) {
     struct Look {
         std::string_view plainMark;
         std::string_view chestSuffix;
@@ -84,13 +87,12 @@ void SignInLayer::paintDay(int day, DayState state) {
                                      {"window-sign-mark3.png", "", {152, 203, 72}},
                                      {"window-sign-mark1.png", "", {154, 109, 75}}};
     const Look& look = looks[static_cast<int>(state)];
-    const auto& [mark, connector] = cells[day];
-    if (Rewards::signInRewardSpecial(day)) {
-        mark->setPicture(fmt::format("window-sign-box{}{}.png", specialNo(day), look.chestSuffix));
+    if (day.specialNo > 0) {
+        day.cell->setPicture(fmt::format("window-sign-box{}{}.png", day.specialNo, look.chestSuffix));
     } else {
-        mark->setPicture(look.plainMark);
+        day.cell->setPicture(look.plainMark);
     }
-    if (connector) connector->setColor(look.connector);
+    if (day.connector) day.connector->setColor(look.connector);
 }
 
 void SignInLayer::showGift(int day) {
@@ -125,7 +127,7 @@ void SignInLayer::addButtons() {
 void SignInLayer::addCountdown() {
     const auto plate = panel->addAt(sprite("common-btn-disable.png"), buttonRowCentre());
     const auto time = plate->addCentred(label("", FontSize::title));
-    countDown(*time, "SignInTimeRefresh", Player::getSignInLatestTime() + secondsPerDay);
+    countDown(*time, "SignInTimeRefresh", Player::getSignInLatestTime() + secondsPerDay, signInRemainSeconds);
     shrinkToFit(*time, 0.82f * plate->width());
 }
 
@@ -165,9 +167,8 @@ void SignInLayer::collect(float secondsPerStep) {
     PropsInfo::credit(gift);
 
     Actions walk;
-    for (int day = cycle.lastSigned + 1; day <= cycle.today; ++day) {
-        walk.push_back(
-            sequence(moveTo(secondsPerStep, placeOf(day, *panel)), [this, day] { paintDay(day, DayState::Signed); }));
+    for (const auto& day : pendingCells) {
+        walk.push_back(sequence(moveTo(secondsPerStep, day.cell->position()), [day] { paint(day, DayState::Signed); }));
     }
     walk.emplace_back([this, gift] {
         std::vector<PutIntoPackageInfo> items;

@@ -21,13 +21,14 @@ public:
 private:
     enum class DayState { Signed, Pending, Future };
 
-    struct Cell {
-        Ref<Sprite> mark;
+    struct PendingSignInCell {
+        Ref<Sprite> cell;
         Ref<Sprite> connector; // back to the day before
+        int specialNo = 0;     // which chest stands on the day, from 1; 0 on a plain day
     };
 
     void addDay(int day);
-    void paintDay(int day, DayState state);
+    static void paint(const PendingSignInCell& day, DayState state);
     void showGift(int day);
     void addButtons();
     void addCountdown();
@@ -40,7 +41,7 @@ private:
     void refresh() override;
 
     const SignInCycle cycle = SignInCycle::load();
-    std::vector<Cell> cells; // by day
+    std::vector<PendingSignInCell> pendingCells; // the days that the next press signs, or the day after today
     Ref<Node> playerPhoto;
     Ref<Button> signInBtn;
     Ref<Button> fullSignInBtn;

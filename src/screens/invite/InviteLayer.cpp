@@ -24,22 +24,13 @@ float buttonSide() {
 
 } // namespace
 
-template <class Dialog>
-Callback InviteLayer::opener() {
-    return [this] {
-        CommonUtils::playClickSound();
-        if (!canInviteOrSaysWhy()) return;
-        panel->removeChild(handName);
-        add(make<Dialog>());
-    };
-}
-
 InviteLayer::InviteLayer() : GoalListLayer("InviteAwards", false, buttonsBottom + buttonSide() + 10) {
     const float y = buttonsBottom + buttonSide() / 2;
-    const auto invite =
-        panel->addAt(pictureButton("window-invite-add.png", opener<InviteCodeLayer>(), {0.52f, 0.535f}), {128, y});
-    panel->addAt(pictureButton("window-invite-input.png", opener<InviteInputLayer>(), {0.5f, 0.54f}), {278, y});
-    const auto invitees = blueButton("InviteeList", opener<InviteeListLayer>());
+    const auto invite = panel->addAt(
+        pictureButton("window-invite-add.png", [this] { inviteBtnTouchUpInside(); }, {0.52f, 0.535f}), {128, y});
+    panel->addAt(pictureButton("window-invite-input.png", [this] { inputBtnTouchUpInside(); }, {0.5f, 0.54f}),
+                 {278, y});
+    const auto invitees = blueButton("InviteeList", [this] { invitedBtnTouchUpInside(); });
     panel->addAt(invitees, {528, buttonsBottom + invitees->height() / 2 + 5});
 
     reload();
@@ -48,28 +39,47 @@ InviteLayer::InviteLayer() : GoalListLayer("InviteAwards", false, buttonsBottom 
 
 // What can be claimed comes first, and what has been taken last, in the order taken.
 std::vector<InviteLayer::Goal> InviteLayer::loadData() {
-    std::vector<Goal> list;
-    rewardTypes.clear();
-    const auto append = [&](InviteRewardType type, Goal::State state) {
-        rewardTypes.push_back(type);
-        list.push_back(
-            {InviteInfo::getSpriteName(type), InviteInfo::getIntro(type), Rewards::inviteRewards(type), state, "0/1"});
-    };
-
+    rewardInfos.clear();
     const auto taken = InviteInfo::getRewardeds();
     for (const bool claimable : {true, false}) {
         for (int number = 0; number < InviteInfo::kinds; ++number) {
             const InviteRewardType type{number};
             if (std::ranges::count(taken, type) > 0 || InviteInfo::isClaimable(type) != claimable) continue;
-            append(type, claimable ? Goal::State::Claimable : Goal::State::Unreached);
+            rewardInfos.push_back({type, claimable ? Goal::State::Claimable : Goal::State::Unreached});
         }
     }
-    for (const auto type : taken) append(type, Goal::State::Taken);
+    for (const auto type : taken) rewardInfos.push_back({type, Goal::State::Taken});
+
+    std::vector<Goal> list;
+    for (const auto& [type, state] : rewardInfos) {
+        list.push_back(
+            {InviteInfo::getSpriteName(type), InviteInfo::getIntro(type), Rewards::inviteRewards(type), state, "0/1"});
+    }
     return list;
 }
 
+void InviteLayer::inviteBtnTouchUpInside() {
+    open<InviteCodeLayer>();
+}
+
+void InviteLayer::inputBtnTouchUpInside() {
+    open<InviteInputLayer>();
+}
+
+void InviteLayer::invitedBtnTouchUpInside() {
+    open<InviteeListLayer>();
+}
+
+template <class Dialog>
+void InviteLayer::open() {
+    CommonUtils::playClickSound();
+    if (!canInviteOrSaysWhy()) return;
+    panel->removeChild(handName);
+    add(make<Dialog>());
+}
+
 void InviteLayer::getRewardTouchUpInside(int row) {
-    const auto type = rewardTypes[row];
+    const auto type = rewardInfos[row].type;
     const int times =
         type == InviteRewardType::NewInvitee ? Player::getInvitePlayers() - Player::getRecordInvitePlayers() : 1;
     if (!InviteInfo::reward(type)) return;

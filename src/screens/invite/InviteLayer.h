@@ -13,14 +13,22 @@ public:
     InviteLayer();
 
 private:
+    struct InviteRewardInfo {
+        InviteRewardType type;
+        Goal::State state;
+    };
+
     std::vector<Goal> loadData() override;
     void getRewardTouchUpInside(int row) override;
     void showCourse(const Node& inviteButton);
 
+    void inviteBtnTouchUpInside();
+    void inputBtnTouchUpInside();
+    void invitedBtnTouchUpInside();
     template <class Dialog>
-    Callback opener();
+    void open();
 
-    std::vector<InviteRewardType> rewardTypes; // by row
+    std::vector<InviteRewardInfo> rewardInfos; // by row
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "screens/map/MapTopBar.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "data/Events.h"
@@ -26,12 +28,16 @@ constexpr float barHeight = 64;
 constexpr float margin = 18;
 constexpr int leastAbbreviated = 100'000;
 
+std::int64_t lifeRenewSeconds = 0; // of the maps, apart from the lives dialog's
+
 template <class Dialog>
-Ref<Button> counterButton(float width) {
-    return make<Button>(nineSlice("map-top-bg.png", {30, 30, 1, 2.5f}, {width, barHeight}), [] {
-        CommonUtils::playClickSound();
-        engine().runningScene()->add(make<Dialog>());
-    });
+void openOverScene() {
+    CommonUtils::playClickSound();
+    engine().runningScene()->add(make<Dialog>());
+}
+
+Ref<Button> counterButton(float width, Callback press) {
+    return make<Button>(nineSlice("map-top-bg.png", {30, 30, 1, 2.5f}, {width, barHeight}), std::move(press));
 }
 
 Ref<Node> addIcon(Node& button, std::string_view picture, float x, float drop = 2) {
@@ -66,22 +72,23 @@ float MapTopBar::bottomEdge() const {
 }
 
 void MapTopBar::addLives() {
-    const auto button = add(counterButton<LivesPurchaseLayer>(166));
+    const auto button = add(counterButton(166, [this] { livesBtnTouchUpInside(); }));
     const auto heart = addIcon(*button, "map-top-power.png", -12, 3);
     const auto plus = addPlus(*button);
     button->setPosition({margin + button->width() - (heart->boundingBox().x + plus->boundingBox().x) / 2, rowY});
 
     Label& count = *heart->addAtFraction(label("", FontSize::title), {0.53f, 0.52f});
     count.setOutline({208, 71, 103}, 3);
-    watchLives(*button, [&count, &state = addReading(*button, 0.46f)](int lives, const std::string& wait) {
-        count.setText(std::to_string(lives));
-        count.setVisible(!wait.empty());
-        state.setText(wait.empty() ? localized("Full") : wait);
-    });
+    watchLives(*button, lifeRenewSeconds,
+               [&count, &state = addReading(*button, 0.46f)](int lives, const std::string& wait) {
+                   count.setText(std::to_string(lives));
+                   count.setVisible(!wait.empty());
+                   state.setText(wait.empty() ? localized("Full") : wait);
+               });
 }
 
 void MapTopBar::addDiamonds() {
-    const auto button = addAt(counterButton<ShopLayer>(172), {0.54f * width(), rowY});
+    const auto button = addAt(counterButton(172, [this] { coinsBtnTouchUpInside(); }), {0.54f * width(), rowY});
     PropsPackage::getInstance().diamondIconPosition = addIcon(*button, "map-top-diamond.png", -8)->worldPosition();
     addPlus(*button);
     watch(PropsInfo::getTheKey(PropsType::Diamonds), [&reading = addReading(*button, 0.45f)] {
@@ -91,13 +98,25 @@ void MapTopBar::addDiamonds() {
 }
 
 void MapTopBar::addStars() {
-    const auto button = add(counterButton<StarsRewardLayer>(166));
+    const auto button = add(counterButton(166, [this] { starsBtnTouchUpInside(); }));
     button->setPosition({width() - button->width() / 2 - margin, rowY});
     addIcon(*button, "map-top-star.png", -11);
     watch(events::starsReward, [&reading = addReading(*button, 0.57f)] {
         const auto& results = PassInfo::getInstance();
         show(reading, fmt::format("{}/{}", results.getStars(), Rewards::starsOfReward(results.getStarRewarded())), 120);
     });
+}
+
+void MapTopBar::livesBtnTouchUpInside() {
+    openOverScene<LivesPurchaseLayer>();
+}
+
+void MapTopBar::coinsBtnTouchUpInside() {
+    openOverScene<ShopLayer>();
+}
+
+void MapTopBar::starsBtnTouchUpInside() {
+    openOverScene<StarsRewardLayer>();
 }
 
 } // namespace qv

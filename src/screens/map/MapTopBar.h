@@ -16,6 +16,10 @@ private:
     void addDiamonds();
     void addStars();
 
+    void livesBtnTouchUpInside();
+    void coinsBtnTouchUpInside();
+    void starsBtnTouchUpInside();
+
     float rowY;
 };
 

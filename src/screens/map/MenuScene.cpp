@@ -79,7 +79,7 @@ void MenuScene::addRoad(const MapPlan& plan) {
     const auto content = make<Node>(size());
     const auto scenery = content->add(make<MapScenery>(plan.pageHeight));
     content->add(buildLevelButtons(plan), 1);
-    scenery->hideBehind(*addMapTop(*content, std::ranges::max(levelButtons, {}, &Node::y)->y()), bankOpaqueShare);
+    scenery->hideBehind(*addMapTop(*content, std::ranges::max(levelsY)), bankOpaqueShare);
 
     mapScroll = add(make<ScrollView>(size(), content));
     mapScroll->onScroll([scenery] { scenery->follow(); });
@@ -97,6 +97,7 @@ Ref<Node> MenuScene::buildLevelButtons(const MapPlan& plan) {
     auto layer = make<Node>();
     for (int level = 0; level < levelCount; ++level) {
         levelButtons.push_back(layer->addAt(make<LevelButton>(level, plan.scale), plan.placeOf(level), -level));
+        levelsY.push_back(levelButtons.back()->y());
     }
     for (const auto& person : Player::getGameCenterFriends()) {
         if (person.level >= 0 && person.level < levelCount) levelButtons[person.level]->addFriend(person);
@@ -122,7 +123,7 @@ void MenuScene::offerUnlock(int level) {
 }
 
 void MenuScene::onEnter() {
-    mapScroll->setOffset(height() / 2 - levelButtons[std::clamp(currentLevelIndex, 0, levelCount - 1)]->y());
+    mapScroll->setOffset(height() / 2 - levelsY[std::clamp(currentLevelIndex, 0, levelCount - 1)]);
     showCourse();
     AudioEngine::playBackgroundMusic(music, 0.5f);
 }

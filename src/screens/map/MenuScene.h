@@ -24,9 +24,23 @@ public:
     // Points at the first side button that has something new to teach.
     void showCourse();
 
+    void signInBtnTouchUpInside();
+    void lotteryBtnTouchUpInside();
+    void taskBtnTouchUpInside();
+    void ahBtnTouchUpInside();
+    void inviteAwardsBtnTouchUpInside();
+    void shopBtnTouchUpInside();
+    void settingBtnTouchUpInside();
+    void bagBtnTouchUpInside();
+
     int currentLevelIndex; // the level on which the map opens
 
 private:
+    template <class Dialog>
+    void openDialog();
+    template <class Dialog>
+    void openAndTeachOn();
+
     void addRoad(const MapPlan& plan);
     Ref<Node> buildLevelButtons(const MapPlan& plan);
     void offerUnlock(int level);
@@ -38,7 +52,8 @@ private:
 
     Ref<ScrollView> mapScroll;
     std::vector<Ref<LevelButton>> levelButtons;
-    Ref<Node> controls; // what stays in place, under the dialogs
+    std::vector<float> levelsY; // of each level's button on the map
+    Ref<Node> controls;         // what stays in place, under the dialogs
     std::vector<Vec2> sideButtonPositions;
     Ref<Node> courseTap;
 };

@@ -51,20 +51,6 @@ bool hasClaimableInvitation() {
     return false;
 }
 
-template <class Dialog>
-void openDialog(MenuScene& map) {
-    map.add(make<Dialog>());
-}
-
-// The next hand comes when the dialog is gone: a titled one takes a moment to shrink away.
-template <class Dialog>
-void openAndTeachOn(MenuScene& map) {
-    const float seconds = std::derived_from<Dialog, LayerWithTitle> ? 1.f / 6 : 0;
-    map.add(make<Dialog>())->closeCallback = [&map, seconds] {
-        map.after("ShowCourse", seconds, [&map] { map.showCourse(); });
-    };
-}
-
 struct Badge {
     std::string_view event;
     bool (*isDue)();
@@ -77,26 +63,26 @@ struct Hand {
 
 struct SideButton {
     std::string_view icon;
-    void (*touchUpInside)(MenuScene&);
+    void (MenuScene::*touchUpInside)();
     std::optional<Badge> badge;
     std::optional<Hand> hand;
 };
 
 // In pairs, left and right, from the top. The last pair stands at the bottom of the screen.
 constexpr SideButton sideButtons[] = {
-    {"map-lable-sign.png", openAndTeachOn<SignInLayer>, Badge{events::signIn, isSignInDue},
+    {"map-lable-sign.png", &MenuScene::signInBtnTouchUpInside, Badge{events::signIn, isSignInDue},
      Hand{CourseIdx::SignIn, isSignInDue}},
-    {"map-lable-turntable.png", openAndTeachOn<LotteryLayer>, Badge{events::lottery, isFreeSpinDue},
+    {"map-lable-turntable.png", &MenuScene::lotteryBtnTouchUpInside, Badge{events::lottery, isFreeSpinDue},
      Hand{CourseIdx::Lottery, isFreeSpinDue}},
-    {"map-lable-task.png", openAndTeachOn<TaskLayer>, Badge{events::task, hasTaskNews},
+    {"map-lable-task.png", &MenuScene::taskBtnTouchUpInside, Badge{events::task, hasTaskNews},
      Hand{CourseIdx::TaskReward, hasClaimableTask}},
-    {"map-lable-ah.png", openAndTeachOn<AchievementLayer>, Badge{events::achievement, hasClaimableAchievement},
+    {"map-lable-ah.png", &MenuScene::ahBtnTouchUpInside, Badge{events::achievement, hasClaimableAchievement},
      Hand{CourseIdx::AchievementReward, hasClaimableAchievement}},
-    {"map-lable-awards.png", openAndTeachOn<InviteLayer>, Badge{events::inviteReward, hasClaimableInvitation},
-     Hand{CourseIdx::InviteCode, canInvite}},
-    {"map-lable-shop.png", openDialog<ShopLayer>},
-    {"map-lable-setting.png", openDialog<SettingLayer>},
-    {"map-lable-bag.png", openDialog<PackageLayer>},
+    {"map-lable-awards.png", &MenuScene::inviteAwardsBtnTouchUpInside,
+     Badge{events::inviteReward, hasClaimableInvitation}, Hand{CourseIdx::InviteCode, canInvite}},
+    {"map-lable-shop.png", &MenuScene::shopBtnTouchUpInside},
+    {"map-lable-setting.png", &MenuScene::settingBtnTouchUpInside},
+    {"map-lable-bag.png", &MenuScene::bagBtnTouchUpInside},
 };
 constexpr int buttonCount = std::size(sideButtons);
 
@@ -119,16 +105,60 @@ void addBadge(Node& button, const Badge& badge) {
 void MenuScene::addSideButtons(float top) {
     for (int index = 0; index < buttonCount; ++index) {
         const SideButton& entry = sideButtons[index];
-        const auto press = [this, &entry] {
-            CommonUtils::playClickSound();
-            entry.touchUpInside(*this);
-            if (entry.hand && courseTap) std::exchange(courseTap, nullptr)->remove();
-        };
-        const auto button = pictureButton(entry.icon, press, {0.5f, 0.53f});
+        const auto button =
+            pictureButton(entry.icon, [this, &entry] { (this->*entry.touchUpInside)(); }, {0.5f, 0.53f});
         if (entry.badge) addBadge(*button, *entry.badge);
         sideButtonPositions.push_back(controls->addAt(button, placeOf(index, button->size(), top))->worldPosition());
     }
     PropsPackage::getInstance().bagButtonPosition = sideButtonPositions.back();
+}
+
+template <class Dialog>
+void MenuScene::openDialog() {
+    CommonUtils::playClickSound();
+    add(make<Dialog>());
+}
+
+// The hand has served once its dialog opens. The next comes when the dialog is gone: a titled one takes a moment to
+// shrink away.
+template <class Dialog>
+void MenuScene::openAndTeachOn() {
+    CommonUtils::playClickSound();
+    const float seconds = std::derived_from<Dialog, LayerWithTitle> ? 1.f / 6 : 0;
+    add(make<Dialog>())->closeCallback = [this, seconds] { after("ShowCourse", seconds, [this] { showCourse(); }); };
+    if (courseTap) std::exchange(courseTap, nullptr)->remove();
+}
+
+void MenuScene::signInBtnTouchUpInside() {
+    openAndTeachOn<SignInLayer>();
+}
+
+void MenuScene::lotteryBtnTouchUpInside() {
+    openAndTeachOn<LotteryLayer>();
+}
+
+void MenuScene::taskBtnTouchUpInside() {
+    openAndTeachOn<TaskLayer>();
+}
+
+void MenuScene::ahBtnTouchUpInside() {
+    openAndTeachOn<AchievementLayer>();
+}
+
+void MenuScene::inviteAwardsBtnTouchUpInside() {
+    openAndTeachOn<InviteLayer>();
+}
+
+void MenuScene::shopBtnTouchUpInside() {
+    openDialog<ShopLayer>();
+}
+
+void MenuScene::settingBtnTouchUpInside() {
+    openDialog<SettingLayer>();
+}
+
+void MenuScene::bagBtnTouchUpInside() {
+    openDialog<PackageLayer>();
 }
 
 void MenuScene::showCourse() {
@@ -136,7 +166,7 @@ void MenuScene::showCourse() {
     for (int index = 0; index < buttonCount; ++index) {
         const auto& hand = sideButtons[index].hand;
         if (!hand || !CourseUtils::isNeedCourse(hand->course) || !hand->isDue()) continue;
-        courseTap = controls->addAt(CourseUtils::createCourseTap(), sideButtonPositions[index]);
+        courseTap = addAt(CourseUtils::createCourseTap(), sideButtonPositions[index]); // over any dialog
         return;
     }
 }

@@ -8,13 +8,6 @@
 #include "screens/settings/HelpLayer.h"
 
 namespace qv {
-namespace {
-
-void shareBtnTouchUpInside() {
-    CommonUtils::share(localized("GameShareWord", localized("AppName")));
-}
-
-} // namespace
 
 SettingLayer::SettingLayer() : MenuDialog(localized("Setting"), 520) {
     addSoundSwitches(*panel);
@@ -25,8 +18,16 @@ SettingLayer::SettingLayer() : MenuDialog(localized("Setting"), 520) {
         panel->addAt(button, {Panel::width / 2 + side * reach, 177});
     };
     addButton("window-set-share.png", -1, shareBtnTouchUpInside);
-    addButton("window-set-comment.png", 0, CommonUtils::rateUs);
+    addButton("window-set-comment.png", 0, rateBtnTouchUpInside);
     addButton("window-set-help.png", 1, [this] { helpBtnTouchUpInside(); });
+}
+
+void SettingLayer::shareBtnTouchUpInside() {
+    CommonUtils::share(localized("GameShareWord", localized("AppName")));
+}
+
+void SettingLayer::rateBtnTouchUpInside() {
+    CommonUtils::rateUs();
 }
 
 void SettingLayer::helpBtnTouchUpInside() {

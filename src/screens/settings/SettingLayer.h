@@ -10,6 +10,8 @@ public:
     SettingLayer();
 
 private:
+    static void shareBtnTouchUpInside();
+    static void rateBtnTouchUpInside();
     void helpBtnTouchUpInside();
 };
 

@@ -97,7 +97,7 @@ void LevelSelectedLayer::addBooster(PropsType type, float x) {
 
     if (level >= firstLevelWithGifts && CourseUtils::propsNeedCourseAndOver(static_cast<int>(type))) {
         PropsInfo::changeNumOfProps(type, 1);
-        freeProps.insert(type);
+        freePropPositions[type] = button->position();
     }
 }
 
@@ -118,9 +118,8 @@ void LevelSelectedLayer::teach() {
 }
 
 void LevelSelectedLayer::showBoostersCourse() {
-    Rect hole = Rect::around(boostersBox->worldPosition(), boostersBox->size());
-    hole.height += 30; // the title plate stands out above the box
-    const auto page = add(Shades::withSquareHoles({hole}), overlayZ);
+    const auto page =
+        add(Shades::withSquareHoles({Rect::around(boostersBox->worldPosition(), boostersBox->size())}), overlayZ);
     addCourseMessage(*page, localized("Course_23"), true);
     Shades::closeOnTap(*page, [this] {
         CourseUtils::setOver(CourseIdx::Boosters);
@@ -130,10 +129,10 @@ void LevelSelectedLayer::showBoostersCourse() {
 
 void LevelSelectedLayer::showPropsCourse() {
     if (propsCourseLayer) std::exchange(propsCourseLayer, nullptr)->remove();
-    if (freeProps.empty()) return;
+    if (freePropPositions.empty()) return;
 
-    const PropsType type = *freeProps.begin();
-    const auto spot = Shades::Spot::on(*boosters[type].button);
+    const auto [type, place] = *freePropPositions.begin();
+    const Shades::Spot spot{boostersBox->toWorld(place), pictureSize("common-props-bg.png").width};
     propsCourseLayer = add(Shades::withSpotlights({spot}), overlayZ);
     propsCourseLayer->addAt(CourseUtils::createCourseTap(), spot.centre);
     addCourseMessage(*propsCourseLayer, PropsInfo::getName(type) + " - " + PropsInfo::getIntro(type), false);
@@ -143,13 +142,21 @@ void LevelSelectedLayer::showPropsCourse() {
 void LevelSelectedLayer::propsBtnTouchUpInside(PropsType type) {
     CommonUtils::playClickSound();
     // During the pop-in no lesson has begun, and its spotlight would miss the moving button.
-    if (freeProps.erase(type) && propsCourseLayer) showPropsCourse();
+    if (freePropPositions.erase(type) && propsCourseLayer) showPropsCourse();
 
-    Node& tick = *boosters[type].tick;
+    const auto choose = [&tick = *boosters[type].tick, &chosen = selectionOf(type)](bool on) {
+        chosen = on;
+        tick.setVisible(on);
+    };
     const auto isOwned = [type] { return PropsInfo::numOfProps(type) > 0; };
-    if (tick.visible() || isOwned()) return tick.setVisible(!tick.visible());
-    stepAsideFor(make<PropsPurchaseLayer>(type, GameMenus::getInstance()),
-                 [&tick, isOwned] { tick.setVisible(isOwned()); });
+    if (selectionOf(type) || isOwned()) return choose(!selectionOf(type));
+    stepAsideFor(make<PropsPurchaseLayer>(type, GameMenus::getInstance()), [choose, isOwned] { choose(isOwned()); });
+}
+
+bool& LevelSelectedLayer::selectionOf(PropsType type) {
+    return type == PropsType::AddStep  ? selectedAddStep
+           : type == PropsType::Double ? selectedDouble
+                                       : selectedRecommended;
 }
 
 void LevelSelectedLayer::starBtnTouchUpInside() {
@@ -157,13 +164,7 @@ void LevelSelectedLayer::starBtnTouchUpInside() {
     if (!playable) return sayUnreadable();
     if (!LifeUtils::useOneLife()) return stepAsideFor(make<LivesPurchaseLayer>());
 
-    StartBoosters chosen;
-    for (const auto& [type, booster] : boosters) {
-        bool& flag = type == PropsType::AddStep  ? chosen.addStep
-                     : type == PropsType::Double ? chosen.doubleScore
-                                                 : chosen.useRecommendedProp;
-        flag = booster.tick->visible();
-    }
+    const StartBoosters chosen{selectedAddStep, selectedDouble, selectedRecommended};
     LoadingScene::goTo([level = level, chosen] { return loadLevel(level, chosen); });
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 #include "level/board/LevelFile.h"
 #include "screens/common/MenuDialog.h"
@@ -33,6 +32,7 @@ private:
     void showPropsCourse();
 
     void propsBtnTouchUpInside(PropsType type);
+    bool& selectionOf(PropsType type);
     void starBtnTouchUpInside();
     void rankBtnTouchUpInside();
 
@@ -40,7 +40,11 @@ private:
     bool playable = false; // the level's file could be read
     Ref<Node> boostersBox;
     std::map<PropsType, Booster> boosters;
-    std::set<PropsType> freeProps; // given by this dialog, and yet to be explained
+    bool selectedAddStep = false;
+    bool selectedDouble = false;
+    bool selectedRecommended = false;
+    // Given by this dialog, and yet to be explained. In the boosters' box, where the pop-in does not move them.
+    std::map<PropsType, Vec2> freePropPositions;
     Ref<Node> propsCourseLayer;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/start/LivesPurchaseLayer.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "data/progress/LifeUtils.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int refillPrice = 100;
 
+std::int64_t lifeRenewSeconds = 0; // of the lives dialogs, apart from the map's
+
 } // namespace
 
 LivesPurchaseLayer::LivesPurchaseLayer() : MenuDialog(localized("LivesPurchase"), 825) {
@@ -28,7 +32,7 @@ LivesPurchaseLayer::LivesPurchaseLayer() : MenuDialog(localized("LivesPurchase")
     Button& refill =
         *panel->addAt(pricedButton(refillPrice, "LifeRefull", [this] { fullBtnTouchUpInside(); }), buttonRowCentre());
 
-    watchLives(time, [&count, &time, &refill](int lives, const std::string& wait) {
+    watchLives(time, lifeRenewSeconds, [&count, &time, &refill](int lives, const std::string& wait) {
         count.setText(fmt::format("({}/{})", lives, LifeUtils::getMaxLives()));
         time.setText(wait.empty() ? localized("LifeFull") : localized("LifeRenewTime", wait));
         if (!wait.empty()) return;

@@ -42,8 +42,8 @@ void RankListLayer::showRanking(bool loaded) {
 void RankListLayer::buildRow(Node& row, int index) const {
     const RankPlayer& player = rankRows[index];
     const auto mark = row.addAt(placeMark(index + 1), {90, rowHeight / 2});
-    addPlayerCard(row, mark->x() + 110, player.gcid, bodyLabel(player.name),
-                  bodyLabel(localized("Score", player.score), 24), row.width() / 2 - 20);
+    addPlayerCard(row, mark->x() + 110, player.gcid, bodyLabel(player.name), 20, row.width() / 2,
+                  bodyLabel(localized("Score", player.score), 24));
 }
 
 } // namespace qv
