@@ -8,6 +8,14 @@ namespace {
 // The first level, in the moment between the introduction of its pieces and its first lesson.
 class InterruptedLesson : public LevelTest {
 protected:
+    bool reachSwipePage() {
+        return device.waitUntil([&] {
+            const Page* page = game->tutorial.currentPage();
+            if (page && page->shows != Page::Shows::Swipe) tapCell({0, 0}); // the pages before ask for a tap
+            return page && page->shows == Page::Shows::Swipe;
+        });
+    }
+
     void SetUp() override {
         game = *GameScene::create(0, {}, menus);
         engine().replaceScene(game);
@@ -42,11 +50,7 @@ TEST_F(InterruptedLesson, DisarmsAPropSoThatTheShownSwipeCanBeMade) {
     PropsInfo::changeNumOfProps(PropsType::Anchor, 1);
     pressProp(PropsType::Anchor);
     ASSERT_EQ(game->propsBar->propArmed(), PropsType::Anchor);
-    ASSERT_TRUE(device.waitUntil([&] {
-        const Page* page = game->tutorial.currentPage();
-        if (page && page->shows != Page::Shows::Swipe) tapCell({0, 0}); // the pages before ask for a tap
-        return page && page->shows == Page::Shows::Swipe;
-    }));
+    ASSERT_TRUE(reachSwipePage());
     EXPECT_EQ(game->propsBar->propArmed(), std::nullopt);
 
     const Page& page = *game->tutorial.currentPage();
@@ -55,6 +59,24 @@ TEST_F(InterruptedLesson, DisarmsAPropSoThatTheShownSwipeCanBeMade) {
     settle();
     EXPECT_EQ(level().steps, steps - 1);
     EXPECT_EQ(PropsInfo::numOfProps(PropsType::Anchor), 1);
+}
+
+// The swipe may start on the shown cell, but it counts only when it ends within the two.
+TEST_F(InterruptedLesson, ASwipePageTakesOnlyTheSwipeThatItShows) {
+    ASSERT_TRUE(reachSwipePage());
+    const Page& page = *game->tutorial.currentPage();
+    const int steps = level().steps;
+    const Vec2 from = level().worldPosition(page.cells[0]);
+    const Vec2 shown = level().worldPosition(page.cells[1]);
+    device.swipe(from, from - (shown - from)); // the other way
+    settle();
+    EXPECT_EQ(level().steps, steps);
+    EXPECT_EQ(game->tutorial.currentPage(), &page);
+
+    device.tap(from); // the refused swipe left the fish selected
+    device.swipe(from, shown);
+    settle();
+    EXPECT_EQ(level().steps, steps - 1);
 }
 
 } // namespace

@@ -19,32 +19,33 @@ constexpr float rowGap = 30;
 constexpr float textGap = 15;
 
 // The status in which a kind is shown. Ice has two introductions: as a layer and as a block.
-int shownStatus(const Placement& kind) {
-    switch (kind.type) {
+int shownStatus(const Placement& courseEntry) {
+    switch (courseEntry.type) {
     case SadFish: return FishStatus::Sad;
     case ColorfulFish: return FishStatus::Colourful;
-    case IceBlock: return kind.isMain() ? IceStatus::Thickest : IceStatus::ThickestLayer;
+    case IceBlock: return courseEntry.isMain() ? IceStatus::Thickest : IceStatus::ThickestLayer;
     default: return 0;
     }
 }
 
-int introductionCode(const Placement& kind) {
-    return static_cast<int>(kind.type) * 100 | (kind.type == IceBlock ? shownStatus(kind) : 0);
+int introductionCode(const Placement& courseEntry) {
+    return static_cast<int>(courseEntry.type) * 100 | (courseEntry.type == IceBlock ? shownStatus(courseEntry) : 0);
 }
 
-Ref<Node> introductionRow(const Placement& kind, float width) {
-    const int status = shownStatus(kind);
-    const auto text = bodyLabel(localized(fmt::format("Course_Element_{}_{}", static_cast<int>(kind.type), status)),
-                                FontSize::medium);
+Ref<Node> introductionRow(const Placement& courseEntry, float width) {
+    const int status = shownStatus(courseEntry);
+    const auto text = bodyLabel(
+        localized(fmt::format("Course_Element_{}_{}", static_cast<int>(courseEntry.type), status)), FontSize::medium);
     text->limitWidth(width - cellSize - textGap);
     text->setAnchor(Anchor::left);
 
     const auto row = make<Node>(Size{width, std::max(cellSize, text->height())});
     const float middle = row->height() / 2;
-    const float drop = kind.type == Line                  ? 32
-                       : kind.type == BlackPearlCollector ? 26.5f
-                                                          : 0; // both are drawn off-centre
-    const auto piece = make<GameElement>(isOneOf(kind.type, SadFish, ColorfulFish) ? FishRed : kind.type, status);
+    const float drop = courseEntry.type == Line                  ? 32
+                       : courseEntry.type == BlackPearlCollector ? 26.5f
+                                                                 : 0; // both are drawn off-centre
+    const auto piece =
+        make<GameElement>(isOneOf(courseEntry.type, SadFish, ColorfulFish) ? FishRed : courseEntry.type, status);
     shrinkToFit(*row->addAt(piece, {cellSize / 2, middle - drop}), cellSize);
     row->addAt(text, {cellSize + textGap, middle});
     return row;

@@ -55,12 +55,13 @@ bool Tutorial::showTargetsMet(Callback then) {
 
 void Tutorial::dismiss() {
     page = nullptr;
+    courseDragRect = {};
     message.reset();
     if (courseLayer) std::exchange(courseLayer, nullptr)->remove();
 }
 
 bool Tutorial::allowsSwipeTo(int cell) const {
-    return !page || page->shows != Shows::Swipe || cell == page->cells[0] || cell == page->cells[1];
+    return courseDragRect.empty() || courseDragRect.contains(level.worldPosition(cell));
 }
 
 bool Tutorial::isAsExpected(const Page& next) const {
@@ -85,9 +86,14 @@ void Tutorial::show(const Lesson& lesson, std::size_t index) {
 
     Node& layer = presentPage(next);
     if (next.shows == Shows::Swipe) {
+        const Rect from = cellRect(next.cells[0]);
+        const Rect to = cellRect(next.cells[1]);
         layer.add(
             CourseUtils::createCourseDrag(level.worldPosition(next.cells[0]), level.worldPosition(next.cells[1])));
-        Shades::letThrough(layer, {cellRect(next.cells[0]), cellRect(next.cells[1])});
+        Shades::letThrough(layer, {from, to});
+        courseDragRect = {std::min(from.x, to.x), std::min(from.y, to.y),
+                          std::max(from.right(), to.right()) - std::min(from.x, to.x),
+                          std::max(from.top(), to.top()) - std::min(from.y, to.y)};
     } else {
         Shades::closeOnTap(layer, [this, &lesson, index] { show(lesson, index + 1); });
     }

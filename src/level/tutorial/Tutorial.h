@@ -23,7 +23,7 @@ public:
     // A move has been made.
     void dismiss();
 
-    // Whether a swipe may end in this cell: on a swipe page, only in its two.
+    // Whether a swipe may end in this cell: on a swipe page, only within its two.
     bool allowsSwipeTo(int cell) const;
 
     const Page* currentPage() const { return page; }
@@ -48,6 +48,7 @@ private:
     std::size_t courseStep = 0; // the lessons begun
     const Page* page = nullptr;
     Ref<Node> courseLayer;
+    Rect courseDragRect;         // in the screen's coordinates, around a swipe page's two cells; empty on any other
     std::weak_ptr<Node> message; // on the page that is showing, if it has words
 };
 
