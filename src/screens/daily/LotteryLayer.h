@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "data/props/PropsType.h"
 #include "screens/daily/DailyDialog.h"
 
@@ -30,6 +32,7 @@ private:
     Ref<Node> wheelSprite;
     Ref<Node> freeTimeLabel;
     Ref<Button> spinButton;
+    std::int64_t lotteryRemainSeconds = 0; // to the next free spin
 };
 
 } // namespace qv

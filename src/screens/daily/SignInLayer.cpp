@@ -1,6 +1,5 @@
 #include "screens/daily/SignInLayer.h"
 
-#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -54,8 +53,6 @@ int specialNo(int day) {
     for (int each = 1; each <= day; ++each) count += Rewards::signInRewardSpecial(each);
     return count;
 }
-
-std::int64_t signInRemainSeconds = 0; // to the next day
 
 } // namespace
 

@@ -28,8 +28,6 @@ constexpr float barHeight = 64;
 constexpr float margin = 18;
 constexpr int leastAbbreviated = 100'000;
 
-std::int64_t lifeRenewSeconds = 0; // of the maps, apart from the lives dialog's
-
 template <class Dialog>
 void openOverScene() {
     CommonUtils::playClickSound();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/nodes/Node.h"
 
 namespace qv {
@@ -21,6 +23,7 @@ private:
     void starsBtnTouchUpInside();
 
     float rowY;
+    std::int64_t lifeRenewSeconds = 0; // until the lives are full
 };
 
 } // namespace qv

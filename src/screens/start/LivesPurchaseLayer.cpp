@@ -20,8 +20,6 @@ namespace {
 
 constexpr int refillPrice = 100;
 
-std::int64_t lifeRenewSeconds = 0; // of the lives dialogs, apart from the map's
-
 } // namespace
 
 LivesPurchaseLayer::LivesPurchaseLayer() : MenuDialog(localized("LivesPurchase"), 825) {

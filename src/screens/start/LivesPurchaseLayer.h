@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "data/props/PropsType.h"
 #include "screens/common/MenuDialog.h"
 
@@ -16,6 +18,8 @@ private:
     void addPacks(float top);
     void propsBtnTouchUpInside(PropsType pack);
     void fullBtnTouchUpInside();
+
+    std::int64_t lifeRenewSeconds = 0; // until the lives are full
 };
 
 } // namespace qv
