@@ -67,12 +67,8 @@ Ref<Button> pricedButton(int price, std::string_view captionKey, Callback handle
 
 Ref<Button> pricedButton(int price, Callback handler, const PriceStyle& style) {
     auto button = dialogButton(greenPicture, std::move(handler));
-    setPrice(*button, price, style);
+    setFace(*button, rowOf({{sprite(style.icon)}, {label(std::to_string(price), style.fontSize), style.gap}}));
     return button;
-}
-
-void setPrice(Button& button, int price, const PriceStyle& style) {
-    setFace(button, rowOf({{sprite(style.icon)}, {label(std::to_string(price), style.fontSize), style.gap}}));
 }
 
 Vec2 buttonRowCentre(float width) {

@@ -26,7 +26,6 @@ struct PriceStyle {
 // A green button with a diamond, a price and perhaps a caption.
 Ref<Button> pricedButton(int price, std::string_view captionKey, Callback handler);
 Ref<Button> pricedButton(int price, Callback handler, const PriceStyle& style = {});
-void setPrice(Button& button, int price, const PriceStyle& style = {});
 
 // Where green and blue buttons stand along the bottom of a panel: one alone, or a pair.
 Vec2 buttonRowCentre(float width = Panel::width);
