@@ -40,7 +40,7 @@ void splitJellyfish(Level& level, int cell, Volley& volley) {
     Cells spots = board.sides(cell);
     std::erase_if(spots, [&](int spot) {
         const Block& block = board[spot];
-        return !block.exists || (block.element && !block.holdsLooseFish()) || !isUnclaimed(level, volley, spot);
+        return !block.exists || (block.element && !block.holdsLooseFish());
     });
     std::ranges::shuffle(spots, level.randomEngine);
     spots.resize(std::min(spots.size(), offspring));
