@@ -127,6 +127,19 @@ TEST_F(Hits, APinkJellyfishSplitsInTwoAndAGaudyOneTakesFourHits) {
     expectBoard({"gaudy3 . _ _ _ _"});
 }
 
+TEST_F(Hits, AnEelThatFleesIntoAFadingPinkJellyfishStaysThereAndTheJellyfishStillCounts) {
+    const auto caught = [] { return AchievementInfo::getInstance().recordOf(AchievementType::Jellyfish).progress; };
+    const auto caughtBefore = caught();
+    start({".           . eel",
+           "pink1+house . .",
+           "r           r r|"});
+    expectBoard({".         . _",
+                 "eel+house . .",
+                 "jelly     _ _"});
+    EXPECT_EQ(caught(), caughtBefore + 1);
+    EXPECT_EQ(level().score, 3 * 20 + 20);
+}
+
 TEST_F(Hits, AVolcanoEruptsWhenItsLastPlateBreaks) {
     start({".    . . ice4  . .",
            "rock . . g+ice . b!"});
