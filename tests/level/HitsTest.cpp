@@ -74,18 +74,16 @@ TEST_F(Hits, AnEelFleesFromHouseToHouseAndIsCaughtInTheLast) {
     EXPECT_EQ(realized(ElectricEel), 1);
 }
 
-TEST_F(Hits, OpenShellsThrowFishButNeverOntoOnesThatAreSpokenFor) {
+TEST_F(Hits, OpenShellsThrowFishOntoPlainOnesEvenWhileAnotherShellsFishAreInTheAir) {
     start({"shell3 r r g r shell3 . b y b y . b y g"});
     useProp(PropsType::Anchor, {0, 0});
     EXPECT_TRUE(block({0, 0}).holds(Shell, ShellStatus::Shut));
 
-    start({"shell3 . . shell3 . b",
-           "r      r g r      . .",
-           ".      . r .      . y"});
-    move({2, 0}, {2, 1});
-    expectBoard({"shell . . shell3 . p",
-                 "_     _ r| _     . .",
-                 ".     . p .      . p"});
+    // The run's last fish opens both shells: the second throws onto the two fish that the first has just thrown.
+    start({"g b shell3 .",
+           "r r r      shell3"});
+    expectBoard({"_ _ shell .",
+                 "p p _     shell"});
 }
 
 TEST_F(Hits, WhatAShellOrAPinkJellyfishPutsOntoTheRunBeingClearedGoesWithTheRun) {
@@ -110,21 +108,11 @@ TEST_F(Hits, WhatAShellOrAPinkJellyfishPutsOntoTheRunBeingClearedGoesWithTheRun)
     EXPECT_EQ(realized(FishGreen), 2) << "the one that the jellyfish took counts for nothing";
 }
 
-TEST_F(Hits, NothingIsPutWhereANewSpecialOrAThrownFishIsOnItsWay) {
+TEST_F(Hits, ANewSpecialIsLostWhereAJellyfishHasBuddedMeanwhile) {
     start({". . pink1 .",
            "r r r     r"});
-    expectBoard({". . _  .",
-                 "_ _ r| _"});
-
-    // The first shell's five fish are still in the air when the second opens: it throws onto five others.
-    start({"g . b      . g . b",
-           ". . .      . . . .",
-           "b . g      . b . g",
-           ". . .      . . . .",
-           "g . b      . g . b",
-           ". . shell3 . . . .",
-           "r r r shell3 . . ."});
-    EXPECT_EQ(count(FishWhite), 10);
+    expectBoard({". . _     .",
+                 "_ _ jelly _"});
 }
 
 TEST_F(Hits, APinkJellyfishSplitsInTwoAndAGaudyOneTakesFourHits) {
@@ -137,6 +125,19 @@ TEST_F(Hits, APinkJellyfishSplitsInTwoAndAGaudyOneTakesFourHits) {
     start({"gaudy2 . r- r g r"});
     move({5, 0}, {4, 0});
     expectBoard({"gaudy3 . _ _ _ _"});
+}
+
+TEST_F(Hits, AnEelThatFleesIntoAFadingPinkJellyfishStaysThereAndTheJellyfishStillCounts) {
+    const auto caught = [] { return AchievementInfo::getInstance().recordOf(AchievementType::Jellyfish).progress; };
+    const auto caughtBefore = caught();
+    start({".           . eel",
+           "pink1+house . .",
+           "r           r r|"});
+    expectBoard({".         . _",
+                 "eel+house . .",
+                 "jelly     _ _"});
+    EXPECT_EQ(caught(), caughtBefore + 1);
+    EXPECT_EQ(level().score, 3 * 20 + 20);
 }
 
 TEST_F(Hits, AVolcanoEruptsWhenItsLastPlateBreaks) {

@@ -152,6 +152,27 @@ TEST_F(Matching, APufferfishInTwoGroupsMergesWithTheFirstOnly) {
                  "_ puff1 _"});
 }
 
+TEST_F(Matching, MergingPufferfishKeepTheirCellsUntilTheyArrive) {
+    // The jellyfish splits in the same clear step: of the two cells beside it only the run's is free.
+    start({".     puff .",
+           ".     puff .",
+           "pink1 puff .",
+           "r     r    r"});
+    expectBoard({".     _     .",
+                 ".     _     .",
+                 "_     _     .",
+                 "jelly puff1 _"});
+
+    // The eel flees into the house under one that is still on its way, and stays there.
+    start({". . eel  .          .",
+           "r r puff .          .",
+           ". . r    puff+house puff"});
+    move({2, 0}, {2, 1});
+    expectBoard({". . _     .         .",
+                 "_ r _     .         .",
+                 ". . puff1 eel+house _"});
+}
+
 TEST_F(Matching, APieceInTwoGroupsIsUsedOnce) {
     for (const std::string kind : {"puff", "r"}) {
         const auto row = [&](std::string line) {

@@ -51,14 +51,19 @@ void mergeHedgehogs(Level& level, Group group, Swap swap) {
     merged.insert(group.cells.begin(), group.cells.end());
 
     const int meeting = meetingCell(group, swap);
+    std::erase(group.cells, meeting);
     std::vector<Piece> others;
-    for (const int cell : group.cells) {
-        if (cell != meeting) others.push_back(level.board.take(cell));
-    }
+    for (const int cell : group.cells) others.push_back(level.board[cell].element);
+    // They keep their cells until they arrive; an eel that has fled into one meanwhile stays there.
+    const auto leave = [&level, cells = group.cells, others] {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (level.board[cells[i]].element == others[i]) level.board.take(cells[i]);
+        }
+    };
     const auto grow = [survivor = level.board[meeting].element] {
         survivor->setElementStatus(std::min<int>(survivor->getElementStatus() + 1, HedgehogStatus::FullGrown), true);
     };
-    level.elementLayer->run(sequence(effects::gather(level, others, meeting), grow));
+    level.elementLayer->run(sequence(effects::gather(level, others, meeting), leave, grow));
 }
 
 void spreadSadness(Level& level, const Cells& cells) {

@@ -51,10 +51,9 @@ void hitEgg(GameElement& egg) {
 }
 
 // An open shell throws up to five fish of the sixth colour onto plain fish, and shuts again.
-void openShell(Level& level, int cell, Volley& volley) {
+void openShell(Level& level, int cell) {
     Cells spots = level.board.cellsWhere([&](const Block& block) {
-        return block.holdsFish(FishStatus::Plain) && !contains(level.eelCells, block.index) &&
-               isUnclaimed(level, volley, block.index);
+        return block.holdsFish(FishStatus::Plain) && !contains(level.eelCells, block.index);
     });
     if (spots.empty()) return;
     std::ranges::shuffle(spots, level.randomEngine);
@@ -64,7 +63,6 @@ void openShell(Level& level, int cell, Volley& volley) {
     for (const int spot : spots) {
         const Piece replaced = level.board.replace(spot, level.addPiece(FishWhite, cell));
         flights.push_back(effects::landOn(level, spot, replaced, 0.25f));
-        volley.fishInFlight.insert(spot);
     }
     const Piece shell = level.board[cell].element;
     shell->setElementStatus(ShellStatus::Open);
@@ -96,7 +94,7 @@ void clearingAffect(Level& level, int cell, Volley& volley, Hit hit) {
     case HermitCrab: wearDown(*piece, CrabStatus::Out); return;
     case ElectricEel: return chaseEel(level, cell, volley);
     case Shell:
-        if (piece->is(Shell, ShellStatus::Ajar)) return openShell(level, cell, volley);
+        if (piece->is(Shell, ShellStatus::Ajar)) return openShell(level, cell);
         wearDown(*piece, ShellStatus::Ajar);
         return;
     case CoralSeed: return plantCoral(level, cell);
@@ -118,10 +116,6 @@ void clearingAffect(Level& level, int cell, Volley& volley, Hit hit) {
 void strike(Level& level, int cell) {
     Volley volley;
     clearingAffect(level, cell, volley, Hit::Direct);
-}
-
-bool isUnclaimed(const Level& level, const Volley& volley, int cell) {
-    return !level.order.specialsToCreate.contains(cell) && !volley.fishInFlight.contains(cell);
 }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "level/effects/Creatures.h"
 #include "level/rules/Clearing.h"
+#include "level/rules/Scoring.h"
 #include "level/rules/creatures/Habits.h"
 
 namespace qv {
@@ -40,7 +41,7 @@ void splitJellyfish(Level& level, int cell, Volley& volley) {
     Cells spots = board.sides(cell);
     std::erase_if(spots, [&](int spot) {
         const Block& block = board[spot];
-        return !block.exists || (block.element && !block.holdsLooseFish()) || !isUnclaimed(level, volley, spot);
+        return !block.exists || (block.element && !block.holdsLooseFish());
     });
     std::ranges::shuffle(spots, level.randomEngine);
     spots.resize(std::min(spots.size(), offspring));
@@ -51,7 +52,10 @@ void splitJellyfish(Level& level, int cell, Volley& volley) {
 
     const Piece pink = board[cell].element;
     level.elementLayer->run(sequence(on(pink, fadeOut(1.f / 12)), [&level, cell, pink] {
-        if (level.board[cell].element == pink) collect(level, cell); // unless an eel has taken the cell meanwhile
+        if (level.board[cell].element == pink) return collect(level, cell);
+        // An eel has fled into the cell meanwhile and stays there; the jellyfish that it put aside still counts.
+        realizeTarget(level, pink);
+        iceOrSnailWayClear(level, cell);
     }));
 }
 
