@@ -111,6 +111,7 @@ void GoalListLayer::payOut(int row, const RewardBundle& reward) {
 
     closeLocked = true;
     PropsPackage::getInstance().give(reward, PropsSize::Small, origins, whileAlive([this] {
+                                         rewardLanded();
                                          reload();
                                          closeLocked = false;
                                      }));
