@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "data/online/Player.h"
@@ -28,6 +30,22 @@ protected:
     void claim() {
         tapText("Get");
         wait(1);
+    }
+
+    // A row holds its icon frame, its description and then the "Reward" that leads its reward line. A description
+    // must stay above that line and inside its row.
+    static testing::AssertionResult descriptionsClearTheirRewards(int rows) {
+        auto& table = *find<TableView>();
+        for (int index = 0; index < rows; ++index) {
+            table.centreOn(index);
+            const Node& row = *table.row(index);
+            const Rect description = row.children()[1]->boundingBox();
+            const Rect reward = row.children()[2]->boundingBox();
+            if (description.y < reward.top() || description.top() > row.height())
+                return testing::AssertionFailure()
+                       << "row " << index << ": " << dynamic_cast<const Label&>(*row.children()[1]).text();
+        }
+        return testing::AssertionSuccess();
     }
 };
 IN_BOTH_LANGUAGES(Goals);
@@ -156,6 +174,34 @@ TEST_P(Goals, AnAchievementPaysItsThreeTiersAndNothingWhenTheClaimCannotBeSaved)
         const auto record = AchievementInfo::getInstance().recordOf(type);
         EXPECT_TRUE(shows(AchievementInfo::getIntro(type, AchievementInfo::getAchievementLevel(record.rewardedCount))))
             << "row " << row;
+    }
+}
+
+TEST_P(Goals, EveryDescriptionStaysClearOfItsReward) {
+    skipTutorials();
+    launch();
+    std::set<DailyTaskType> seen;
+    constexpr std::size_t kinds = 16; // all but the rating, which comes only when the game asks for one
+    for (int days = 0; days < 200 && seen.size() < kinds; ++days) {
+        for (const auto& task : tasks().getDailyTasks()) seen.insert(task.type);
+        tapPicture("map-lable-task.png");
+        EXPECT_TRUE(descriptionsClearTheirRewards(std::ssize(tasks().getDailyTasks())));
+        close();
+        stayAway(day);
+        tasks().refreshDailyTask();
+    }
+    EXPECT_EQ(seen.size(), kinds);
+
+    for (int tier = 0; tier < AchievementInfo::tiers; ++tier) {
+        tapPicture("map-lable-ah.png");
+        EXPECT_TRUE(descriptionsClearTheirRewards(AchievementInfo::kinds)) << "tier " << tier;
+        close();
+        for (int kind = 1; kind <= AchievementInfo::kinds; ++kind) {
+            const auto type = AchievementType{kind};
+            AchievementInfo::getInstance().realizeAchievement(type, 1'000'000'000);
+            wait(0);
+            AchievementInfo::getInstance().rewardAchievement(type);
+        }
     }
 }
 

@@ -34,11 +34,10 @@ Ref<NineSlice> messageStrip(float height) {
     return nineSlice("window-tips-bg.png", {1, 36, 2, 2}, {engine().windowSize().width, height});
 }
 
-Ref<Node> seaBackdrop(Color tint) {
+Ref<Node> seaBackdrop() {
     auto water = make<ColorLayer>(Color{0, 176, 199});
     const auto picture = water->add(sprite("map-bg-4.pvr.ccz"));
     picture->setAnchor(Anchor::bottomLeft);
-    picture->setColor(tint);
     if (picture->frame()) picture->setScale(water->width() / picture->width());
     return water;
 }
