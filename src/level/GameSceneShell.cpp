@@ -68,7 +68,8 @@ GameScene::GameScene(int index, const LevelFile& file, StartBoosters boosters, M
     setUpBoard(level, file);
     level.topBar = make<TopBar>(level, [this] { pauseBtnTouchUpInside(); });
 
-    add(seaBackdrop({230, 230, 230})); // a little dimmed, so that the board stands out
+    add(seaBackdrop());
+    add(make<ColorLayer>(Color{0, 0, 0, 25})); // a little dimmed, so that the board stands out
     add(make<BoardView>(level, propsBar->topEdge(), level.topBar->bottomEdge()));
     add(level.topBar);
     add(propsBar);

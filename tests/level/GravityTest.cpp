@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include <unistd.h>
+
 #include "level/LevelTest.h"
 
 namespace qv::test {
@@ -53,10 +57,16 @@ TEST_F(Gravity, AChannelCarriesPiecesToItsExit) {
                  "_ . ."});
 }
 
+// Without the guard a fish goes round a ring of channels for ever within one fall, so the boards are laid in a child
+// process that an alarm ends.
 TEST_F(Gravity, ChannelsThatLeadInACircleComeToAnEnd) {
-    start({"_+out1 r", "_ crab", "_+in1 crab"});
-    start({"r+out1 . _+out2", "_+in2 . _+in1"});
-    EXPECT_EQ(count(FishRed), 1);
+    const auto layBoth = [this] {
+        alarm(10);
+        start({"_+out1 r", "_ crab", "_+in1 crab"});
+        start({"r+out1 . _+out2", "_+in2 . _+in1"});
+        std::exit(HasFailure() || count(FishRed) != 1 ? 1 : 0);
+    };
+    EXPECT_EXIT(layBoth(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Gravity, PearlsComeOneAtATimeFromAlternateColumns) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "data/online/Player.h"
@@ -11,6 +13,7 @@
 #include "foundation/cipher/Cipher.h"
 #include "screens/GameTest.h"
 #include "screens/goals/TaskLayer.h"
+#include "screens/invite/InviteCodeLayer.h"
 
 namespace qv::test {
 namespace {
@@ -27,6 +30,22 @@ protected:
     void claim() {
         tapText("Get");
         wait(1);
+    }
+
+    // A row holds its icon frame, its description and then the "Reward" that leads its reward line. A description
+    // must stay above that line and inside its row.
+    static testing::AssertionResult descriptionsClearTheirRewards(int rows) {
+        auto& table = *find<TableView>();
+        for (int index = 0; index < rows; ++index) {
+            table.centreOn(index);
+            const Node& row = *table.row(index);
+            const Rect description = row.children()[1]->boundingBox();
+            const Rect reward = row.children()[2]->boundingBox();
+            if (description.y < reward.top() || description.top() > row.height())
+                return testing::AssertionFailure()
+                       << "row " << index << ": " << dynamic_cast<const Label&>(*row.children()[1]).text();
+        }
+        return testing::AssertionSuccess();
     }
 };
 IN_BOTH_LANGUAGES(Goals);
@@ -52,7 +71,7 @@ TEST_P(Goals, TheFirstVisitToTheTasksTeachesTheClockAndTheClaim) {
     EXPECT_FALSE(hasBadge("map-lable-task.png"));
 }
 
-TEST_P(Goals, ANewSetOfTasksWaitsForTheRewardInTheAir) {
+TEST_P(Goals, ANewSetOfTasksComesAtOnceAndTheRewardInTheAirIsKept) {
     skipTutorials();
     launch();
     for (const auto& task : tasks().getDailyTasks()) {
@@ -65,9 +84,7 @@ TEST_P(Goals, ANewSetOfTasksWaitsForTheRewardInTheAir) {
 
     tapOn(device, findText("?")->parent()->child("Claim"));
     device.clock.wallAtStart += day;
-    wait(0.5f); // the clock ticks meanwhile
-    EXPECT_EQ(find<TaskLayer>(), page.get());
-    wait(2);
+    wait(1.5f); // the clock ticks while the reward flies
     EXPECT_THAT(findAll<TaskLayer>(), testing::ElementsAre(testing::Ne(page.get())));
     EXPECT_GT(tasks().getDailyTaskTime(), drawn);
     EXPECT_FALSE(says("Get"));
@@ -94,7 +111,39 @@ TEST_P(Goals, TheInviteTaskLeadsToTheCodeAndIsDoneBySharingIt) {
     EXPECT_THAT(device.host.calls,
                 testing::Contains(testing::FieldsAre("appShare", testing::HasSubstr(Player::getIDCode()))));
     close();
+    EXPECT_TRUE(says("Go")) << "the list is as it was until it is opened again";
+    close();
+    tapPicture("map-lable-task.png");
+    find<TableView>()->centreOn(inviteRow());
     EXPECT_TRUE(says("Get"));
+}
+
+TEST_P(Goals, TheInviteTaskWantsThePlayersCodeButNotTheServerTime) {
+    skipTutorials();
+    launch();
+    while (std::ranges::none_of(tasks().getDailyTasks(),
+                                [](const auto& task) { return task.type == DailyTaskType::Invite; })) {
+        stayAway(day);
+        tasks().refreshDailyTask();
+    }
+    const auto openInviteTask = [this] {
+        tapPicture("map-lable-task.png");
+        const auto& set = tasks().getDailyTasks();
+        find<TableView>()->centreOn(std::ranges::find(set, DailyTaskType::Invite, &DailyTask::type) - set.begin());
+        tapText("Go");
+    };
+    goOffline();
+    stayAway(1);
+    ASSERT_FALSE(Player::hasServerTime());
+    openInviteTask();
+    EXPECT_TRUE(find<InviteCodeLayer>());
+    close();
+    close();
+
+    Player::setIDCode("");
+    openInviteTask();
+    EXPECT_FALSE(find<InviteCodeLayer>());
+    EXPECT_TRUE(says("NeedServer"));
 }
 
 TEST_P(Goals, AnAchievementPaysItsThreeTiersAndNothingWhenTheClaimCannotBeSaved) {
@@ -117,9 +166,42 @@ TEST_P(Goals, AnAchievementPaysItsThreeTiersAndNothingWhenTheClaimCannotBeSaved)
     }
     EXPECT_TRUE(says("Completed"));
     EXPECT_FALSE(hasBadge("map-lable-ah.png"));
+    // Every row is built in its turn, each with the intro of the tier that it is on.
     for (int row = 0; row < AchievementInfo::kinds; ++row) {
         find<TableView>()->centreOn(row);
         wait(0);
+        const auto type = AchievementType{row + 1};
+        const auto record = AchievementInfo::getInstance().recordOf(type);
+        EXPECT_TRUE(shows(AchievementInfo::getIntro(type, AchievementInfo::getAchievementLevel(record.rewardedCount))))
+            << "row " << row;
+    }
+}
+
+TEST_P(Goals, EveryDescriptionStaysClearOfItsReward) {
+    skipTutorials();
+    launch();
+    std::set<DailyTaskType> seen;
+    constexpr std::size_t kinds = 16; // all but the rating, which comes only when the game asks for one
+    for (int days = 0; days < 200 && seen.size() < kinds; ++days) {
+        for (const auto& task : tasks().getDailyTasks()) seen.insert(task.type);
+        tapPicture("map-lable-task.png");
+        EXPECT_TRUE(descriptionsClearTheirRewards(std::ssize(tasks().getDailyTasks())));
+        close();
+        stayAway(day);
+        tasks().refreshDailyTask();
+    }
+    EXPECT_EQ(seen.size(), kinds);
+
+    for (int tier = 0; tier < AchievementInfo::tiers; ++tier) {
+        tapPicture("map-lable-ah.png");
+        EXPECT_TRUE(descriptionsClearTheirRewards(AchievementInfo::kinds)) << "tier " << tier;
+        close();
+        for (int kind = 1; kind <= AchievementInfo::kinds; ++kind) {
+            const auto type = AchievementType{kind};
+            AchievementInfo::getInstance().realizeAchievement(type, 1'000'000'000);
+            wait(0);
+            AchievementInfo::getInstance().rewardAchievement(type);
+        }
     }
 }
 

@@ -143,15 +143,26 @@ TEST_P(LevelStart, WithoutALifeItOffersPacksAndARefill) {
 }
 
 TEST_P(LevelStart, LivesThatFillUpByThemselvesAreNotSold) {
-    spendLives(1);
-    own(Diamonds, 100);
+    own(Diamonds, 200);
     launch();
+    tap(findPicture("map-top-power.png")->parent());
+    EXPECT_TRUE(shows("(5/5)"));
+    EXPECT_TRUE(says("LifeHaveFull"));
+    EXPECT_FALSE(says("LifeRefull"));
+    tapText("LifeHaveFull");
+    EXPECT_EQ(diamonds(), 200);
+    close();
+
+    // Filled while the dialog is open, the button only greys: its price stays on it.
+    spendLives(1);
     tap(findPicture("map-top-power.png")->parent());
     EXPECT_TRUE(shows("(4/5)"));
     stayAway(900);
     EXPECT_TRUE(says("LifeFull"));
-    tapText("LifeHaveFull");
-    EXPECT_EQ(diamonds(), 100);
+    EXPECT_FALSE(says("LifeHaveFull"));
+    tapText("LifeRefull");
+    EXPECT_EQ(diamonds(), 200);
+    EXPECT_TRUE(find<LivesPurchaseLayer>());
 }
 
 TEST_P(LevelStart, ALevelThatCannotBeReadCostsNoLife) {

@@ -22,7 +22,6 @@ void addPrompt(Node& box, std::string_view key, bool flip) {
     const auto arrow = sprite("course-arrow.png");
     box.addAt(arrow, {box.width() - arrow->width() / 2 - 4, -15 - arrow->height() / 2});
     const auto words = label(localized(key), 18, promptColor);
-    words->setOutline(Palette::black, 3); // it hangs over whatever is on screen
     mirrorIf(flip, *box.addAt(words, arrow->position() - Vec2((arrow->width() + words->width()) / 2 + 2, 0)));
 }
 

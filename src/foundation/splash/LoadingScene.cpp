@@ -13,9 +13,15 @@ namespace {
 constexpr Color backdrop{73, 152, 147};
 constexpr float shownSeconds = 0.1f;
 
-// A picture of its own, which is let go while the player is elsewhere.
-std::string_view titlePicture() {
-    return LocalLanguage::isChinese() ? "window-load-title-cn.pvr.ccz" : "window-load-title-en.pvr.ccz";
+// The title of the language in use, on a sheet of its own that is let go while the player is elsewhere.
+struct Title {
+    std::string_view sheet;
+    std::string_view picture;
+};
+
+Title title() {
+    if (LocalLanguage::isChinese()) return {"textureload-cn.plist", "window-load-title-cn.png"};
+    return {"textureload-en.plist", "window-load-title-en.png"};
 }
 
 struct Home {
@@ -33,8 +39,9 @@ Ref<Scene> homeWithApology() {
 
 LoadingScene::LoadingScene(Loader loader) : loader(std::move(loader)) {
     add(make<ColorLayer>(backdrop));
-    const auto title = addCentred(sprite(titlePicture()));
-    if (CommonUtils::designiPhoneX()) title->setScale(height() / CommonUtils::normalDesignHeight);
+    engine().assets().addSheet(title().sheet);
+    const auto picture = addCentred(sprite(title().picture));
+    if (CommonUtils::designiPhoneX()) picture->setScale(height() / CommonUtils::normalDesignHeight);
 }
 
 void LoadingScene::goTo(Loader loader) {
@@ -50,7 +57,7 @@ void LoadingScene::onEntryFinished() {
 }
 
 void LoadingScene::onExit() {
-    engine().assets().removeTexture(titlePicture());
+    engine().assets().removeSheet(title().sheet);
 }
 
 void LoadingScene::doLoading() {

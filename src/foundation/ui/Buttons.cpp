@@ -8,13 +8,11 @@ namespace {
 constexpr std::string_view greenPicture = "common-btn-g.png";
 constexpr std::string_view bluePicture = "common-btn-b.png";
 constexpr std::string_view faceName = "Face";
-constexpr float faceWidthShare = 0.86f;
 constexpr float pairGap = 30;
 
 void setFace(Button& button, const Ref<Node>& face) {
     button.removeChild(faceName);
     face->setName(faceName);
-    shrinkToFit(*face, button.width() * faceWidthShare);
     button.addCentred(face);
 }
 

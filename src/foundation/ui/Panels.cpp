@@ -22,7 +22,7 @@ Ref<NineSlice> titledBox(std::string_view titleKey) {
     auto box = nineSlice("common-mg1.png", {57, 52, 2, 2}, boxSize);
     const auto plate =
         box->addAt(nineSlice("common-mg-title.png", {35, 32, 2, 1.5f}, boxPlateSize), {boxSize.width / 2, boxPlateY});
-    shrinkToFit(*plate->addCentred(label(localized(titleKey))), plate->width() - 40);
+    plate->addCentred(label(localized(titleKey)));
     return box;
 }
 
@@ -34,11 +34,10 @@ Ref<NineSlice> messageStrip(float height) {
     return nineSlice("window-tips-bg.png", {1, 36, 2, 2}, {engine().windowSize().width, height});
 }
 
-Ref<Node> seaBackdrop(Color tint) {
+Ref<Node> seaBackdrop() {
     auto water = make<ColorLayer>(Color{0, 176, 199});
     const auto picture = water->add(sprite("map-bg-4.pvr.ccz"));
     picture->setAnchor(Anchor::bottomLeft);
-    picture->setColor(tint);
     if (picture->frame()) picture->setScale(water->width() / picture->width());
     return water;
 }
@@ -51,9 +50,7 @@ namespace CommonUtils {
 
 Ref<NineSlice> createTitleSprite(std::string title) {
     auto plate = nineSlice("common-bg-title.png", {54, 56, 1, 1}, {372, 113});
-    const auto words =
-        plate->addAtFraction(label(std::move(title), FontSize::title, Palette::highlight), {0.5f, 0.54f});
-    shrinkToFit(*words, plate->width() - 70);
+    plate->addAtFraction(label(std::move(title), FontSize::title, Palette::highlight), {0.5f, 0.54f});
     return plate;
 }
 

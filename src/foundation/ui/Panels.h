@@ -25,7 +25,7 @@ Ref<NineSlice> messageStrip(float height);
 Ref<Sprite> divider();
 
 // Open water that fills the window, placed by its corner.
-Ref<Node> seaBackdrop(Color tint = {});
+Ref<Node> seaBackdrop();
 
 namespace CommonUtils {
 

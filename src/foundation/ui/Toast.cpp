@@ -31,10 +31,6 @@ Ref<Node> messageBox(std::string message, float sceneWidth) {
 
 } // namespace
 
-bool isMsgShowing() {
-    return seekNodeByName(engine().runningScene(), boxName) != nullptr;
-}
-
 void showMsg(std::string message, float seconds) {
     Scene* scene = engine().runningScene();
     if (!scene) return;

@@ -6,7 +6,5 @@ namespace qv::CommonUtils {
 
 // Floats a message over the running scene, in place of the last one, until the time is up or the player taps.
 void showMsg(std::string message, float seconds = 1.5f);
-// While there is one, a touch only dismisses it or taps what lies under it.
-bool isMsgShowing();
 
 } // namespace qv::CommonUtils

@@ -59,7 +59,6 @@ Look seaGrassStackLook(const Sitter& sitter) {
     const auto stack = sprite("game-fish-wrack1.png");
     const auto picture = make<Node>(stack->size());
     picture->addCentred(stack);
-    picture->addCentred(sprite("game-fish-wrack-aim.png"))->setRotation(90.f * sitter.piece.getElementStatus());
     const auto glow = picture->addCentred(sprite("game-fish-wrack3.png"));
     glow->setVisible(false);
 
@@ -111,7 +110,6 @@ Look channelLook(const Sitter& sitter) {
     const auto picture = make<Node>(Size{cellSize, cellSize});
     const Vec2 mouth{cellSize / 2, entrance ? 0 : cellSize};
     const float inward = entrance ? 1 : -1;
-    picture->addAt(sprite("game-map-channel-mouth.png"), mouth);
     const auto flow = [&](std::string_view name, float wait, Vec2 offset, Vec2 smallest) {
         const Pose outside{mouth + offset * Vec2(1, inward), {1, 1}, 0};
         const Pose inside{mouth, smallest, 255};

@@ -26,6 +26,8 @@ constexpr int turnsPerSpin = 11;
 constexpr float degreesPerSecond = 720;
 constexpr std::string_view hubPicture = "window-turn-btn.png";
 
+std::int64_t lotteryRemainSeconds = 0; // to the next free spin, shared by every wheel
+
 // The days run on from the first free spin, whenever in its day each later one is taken.
 std::int64_t startOfToday() {
     const auto latest = Player::getLotteryLatestTime();

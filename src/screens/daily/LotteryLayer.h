@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "data/props/PropsType.h"
 #include "screens/daily/DailyDialog.h"
 
@@ -32,7 +30,6 @@ private:
     Ref<Node> wheelSprite;
     Ref<Node> freeTimeLabel;
     Ref<Button> spinButton;
-    std::int64_t lotteryRemainSeconds = 0; // to the next free spin
 };
 
 } // namespace qv

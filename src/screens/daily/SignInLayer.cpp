@@ -1,5 +1,6 @@
 #include "screens/daily/SignInLayer.h"
 
+#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int daysPerRow = 6;
 constexpr float pitch = 110;
+
+std::int64_t signInRemainSeconds = 0; // to the next day, shared by every sign-in board
 
 // The rows run left to right and right to left in turn.
 Vec2 placeOf(int day, const Node& panel) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "data/MaskedInt.h"
@@ -43,7 +42,6 @@ private:
 
     const SignInCycle cycle = SignInCycle::load();
     std::vector<PendingSignInCell> pendingCells; // the days that the next press signs, or the day after today
-    std::int64_t signInRemainSeconds = 0;        // to the next day
     Ref<Node> playerPhoto;
     Ref<Button> signInBtn;
     Ref<Button> fullSignInBtn;

@@ -5,10 +5,14 @@
 #include <fmt/format.h>
 
 #include "data/progress/AchievementInfo.h"
+#include "engine/core/Engine.h"
 #include "foundation/text/LocalLanguage.h"
 
 namespace qv {
 namespace {
+
+// Posted when a claimed reward has landed, for the star counter.
+constexpr std::string_view achievementGetReward = "AchievementGetReward";
 
 AchievementRealized recordAt(int row) {
     return AchievementInfo::getInstance().recordOf(AchievementType{row + 1});
@@ -23,6 +27,7 @@ RewardBundle nextReward(const AchievementRealized& record) {
 
 AchievementLayer::AchievementLayer()
     : GoalListLayer("Achievement", true), starCounter(addBottomBarLabel(*bottomBar, "")) {
+    watch(achievementGetReward, [this] { countStars(); });
     reload();
     if (CourseUtils::isNeedCourse(CourseIdx::AchievementReward)) showCourse();
 }
@@ -30,7 +35,6 @@ AchievementLayer::AchievementLayer()
 std::vector<AchievementLayer::Goal> AchievementLayer::loadData() {
     using enum Goal::State;
     std::vector<Goal> list;
-    int stars = 0;
     for (int row = 0; row < AchievementInfo::kinds; ++row) {
         const auto record = recordAt(row);
         const auto tier = AchievementInfo::getAchievementLevel(record.rewardedCount);
@@ -42,15 +46,23 @@ std::vector<AchievementLayer::Goal> AchievementLayer::loadData() {
              .state = record.rewardedCount >= AchievementInfo::tiers ? Taken : open,
              .progress = fmt::format("{}/{}", record.progress, AchievementInfo::getCondition(record.type, tier)),
              .stars = record.rewardedCount});
-        stars += record.rewardedCount;
     }
-    starCounter->setText(localized("OverNum", stars, AchievementInfo::kinds * AchievementInfo::tiers));
     return list;
+}
+
+void AchievementLayer::countStars() {
+    int stars = 0;
+    for (int row = 0; row < AchievementInfo::kinds; ++row) stars += recordAt(row).rewardedCount;
+    starCounter->setText(localized("OverNum", stars, AchievementInfo::kinds * AchievementInfo::tiers));
 }
 
 void AchievementLayer::getRewardTouchUpInside(int row) {
     const auto record = recordAt(row);
     if (AchievementInfo::getInstance().rewardAchievement(record.type)) payOut(row, nextReward(record));
+}
+
+void AchievementLayer::rewardLanded() {
+    engine().events().dispatch(achievementGetReward);
 }
 
 void AchievementLayer::showCourse() {

@@ -15,6 +15,8 @@ public:
 private:
     std::vector<Goal> loadData() override;
     void getRewardTouchUpInside(int row) override;
+    void rewardLanded() override;
+    void countStars();
     void showCourse();
 
     Ref<Label> starCounter;

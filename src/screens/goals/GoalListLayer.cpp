@@ -1,7 +1,5 @@
 #include "screens/goals/GoalListLayer.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "data/props/PropsButton.h"
@@ -75,8 +73,7 @@ void GoalListLayer::buildRow(Node& row, int index) {
     const auto intro = row.add(bodyLabel(goal.intro, FontSize::small));
     intro->setAnchor(Anchor::left);
     intro->setWidth(goal.stars ? 280 : 300);
-    // A text of several lines grows upwards, clear of the reward.
-    intro->setPosition(textStart + Vec2(0, std::max(lineOffset.y, intro->height() / 2 + 4)));
+    intro->setPosition(textStart + lineOffset);
     rewardIconPositions[index] = addRewardLine(row, textStart - lineOffset, goal.reward);
 
     addState(row, index);
@@ -99,7 +96,6 @@ void GoalListLayer::addState(Node& row, int index) {
     const auto text = goal.state == Taken ? label(localized("Completed"), stateFontSize, Palette::highlight)
                                           : label(goal.progress, stateFontSize, Palette::note);
     row.addAt(text, {row.width() - 10, rowHeight / 2})->setAnchor(Anchor::right);
-    if (goal.state == Taken) text->setOutline(Palette::body, 2); // gold alone is lost on the parchment
     shrinkToFit(*text, 135);
 }
 
@@ -111,6 +107,7 @@ void GoalListLayer::payOut(int row, const RewardBundle& reward) {
 
     closeLocked = true;
     PropsPackage::getInstance().give(reward, PropsSize::Small, origins, whileAlive([this] {
+                                         rewardLanded();
                                          reload();
                                          closeLocked = false;
                                      }));

@@ -37,6 +37,7 @@ protected:
 
     virtual std::vector<Goal> loadData() = 0;
     virtual void getRewardTouchUpInside(int row) = 0;
+    virtual void rewardLanded() {}
 
     void reload();
     // Credits the reward and flies it from the row. The page stays open until it has landed, and then reloads.

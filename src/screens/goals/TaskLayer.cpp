@@ -5,13 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "data/online/Player.h"
 #include "data/rewards/Rewards.h"
 #include "foundation/course/Shades.h"
 #include "foundation/host/Device.h"
 #include "foundation/text/LocalLanguage.h"
 #include "foundation/text/NumberFormats.h"
 #include "foundation/ui/Labels.h"
-#include "screens/invite/Invitations.h"
+#include "foundation/ui/Toast.h"
 #include "screens/invite/InviteCodeLayer.h"
 
 namespace qv {
@@ -68,7 +69,10 @@ std::vector<TaskLayer::Goal> TaskLayer::loadData() {
 void TaskLayer::getRewardTouchUpInside(int row) {
     const DailyTask task = tasks()[row];
     if (!TaskInfo::isCompleted(task)) {
-        if (canInviteOrSaysWhy()) add(make<InviteCodeLayer>())->closeCallback = [this] { reload(); };
+        // Without the player's own code there would be nothing for a friend to enter.
+        if (task.type != DailyTaskType::Invite) return;
+        if (Player::getIDCode().empty()) return CommonUtils::showMsg(localized("NeedServer"));
+        add(make<InviteCodeLayer>());
         return;
     }
     if (!TaskInfo::getInstance().rewardDailyTask(task.type)) return;
@@ -77,12 +81,11 @@ void TaskLayer::getRewardTouchUpInside(int row) {
                     : RewardBundle{{PropsType::Diamonds, Rewards::dailyTaskRewardCoins(task.type)}});
 }
 
-// The next set waits for a reward that is still in the air.
 void TaskLayer::addCountdown() {
     Label& time = *addBottomBarLabel(*bottomBar, timeLeftText());
     time.every("DailyTaskTimeRefresh", 1, [this, &time] {
         time.setText(timeLeftText());
-        if (secondsLeft() > 0 || closeLocked) return;
+        if (secondsLeft() > 0) return;
         parent()->add(make<TaskLayer>())->closeCallback = closeCallback;
         remove();
     });

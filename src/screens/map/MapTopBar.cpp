@@ -28,6 +28,9 @@ constexpr float barHeight = 64;
 constexpr float margin = 18;
 constexpr int leastAbbreviated = 100'000;
 
+// Shared by the map scenes' top bars, and apart from the lives dialogs': both tick while a dialog is open over the map.
+std::int64_t lifeRenewSeconds = 0; // until the lives are full
+
 template <class Dialog>
 void openOverScene() {
     CommonUtils::playClickSound();

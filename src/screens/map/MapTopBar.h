@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/nodes/Node.h"
 
 namespace qv {
@@ -23,7 +21,6 @@ private:
     void starsBtnTouchUpInside();
 
     float rowY;
-    std::int64_t lifeRenewSeconds = 0; // until the lives are full
 };
 
 } // namespace qv

@@ -104,12 +104,20 @@ void PackageLayer::showInfo(const Node& item, PropsType type) {
 // Of what the player owns, only life packs can be used from here.
 Ref<Node> PackageLayer::actionButton(PropsType type) {
     if (isOwned(type) && PropsInfo::livesInPack(type) == 0) return nullptr;
-    auto button = make<Button>("window-bag-btn.png",
-                               [this, type] { isOwned(type) ? useLifePack(type) : purchaseBtnTouchUpInside(type); });
+    const Callback press = isOwned(type) ? Callback([this, type] { useBtnTouchUpInside(type); })
+                                         : Callback([this, type] { purchaseBtnTouchUpInside(type); });
+    auto button = make<Button>("window-bag-btn.png", press);
     button->watch(PropsInfo::getTheKey(type), [&button = *button, type] {
         setTitle(button, isOwned(type) ? "Use" : "Purchase", FontSize::medium);
     });
     return button;
+}
+
+// Once the last pack is used, the same button buys another.
+void PackageLayer::useBtnTouchUpInside(PropsType type) {
+    if (PropsInfo::livesInPack(type) == 0) return;
+    if (!isOwned(type)) return purchaseBtnTouchUpInside(type);
+    useLifePack(type);
 }
 
 // The bag that comes back is a new one, sorted by what the player owns by then.

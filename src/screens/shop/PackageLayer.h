@@ -17,6 +17,7 @@ private:
     void addItem(Node& page, int place, PropsType type);
     void showInfo(const Node& item, PropsType type);
     Ref<Node> actionButton(PropsType type);
+    void useBtnTouchUpInside(PropsType type);
     void purchaseBtnTouchUpInside(PropsType type);
 
     Ref<PageView> pageView;

@@ -26,7 +26,6 @@ ShopLayer::ShopLayer() : MenuDialog(localized("Store"), 600) {
     const auto offer = panel->addCentred(bodyLabel(localized("FreeCoinByVideo"), 40));
     offer->setAlignment(Align::Centre);
     offer->setAnchor(Anchor::bottom);
-    putUnder(*offer, propsIcon(PropsType::Diamonds, PropsSize::Medium), 20);
     freeGetButton = panel->addAt(greenButton("FreeGet", purchaseTouchUpInside), buttonRowCentre());
 }
 

@@ -97,7 +97,7 @@ void LevelSelectedLayer::addBooster(PropsType type, float x) {
 
     if (level >= firstLevelWithGifts && CourseUtils::propsNeedCourseAndOver(static_cast<int>(type))) {
         PropsInfo::changeNumOfProps(type, 1);
-        freePropPositions[type] = button->position();
+        freePropPositions[type] = button->worldPosition();
     }
 }
 
@@ -128,11 +128,13 @@ void LevelSelectedLayer::showBoostersCourse() {
 }
 
 void LevelSelectedLayer::showPropsCourse() {
+    // A free booster tapped while the dialog pops in shows the next lesson early; the lesson that then follows the
+    // pop-in takes its place instead of stacking a second shade that nothing could close.
     if (propsCourseLayer) std::exchange(propsCourseLayer, nullptr)->remove();
     if (freePropPositions.empty()) return;
 
     const auto [type, place] = *freePropPositions.begin();
-    const Shades::Spot spot{boostersBox->toWorld(place), pictureSize("common-props-bg.png").width};
+    const Shades::Spot spot{place, pictureSize("common-props-bg.png").width};
     propsCourseLayer = add(Shades::withSpotlights({spot}), overlayZ);
     propsCourseLayer->addAt(CourseUtils::createCourseTap(), spot.centre);
     addCourseMessage(*propsCourseLayer, PropsInfo::getName(type) + " - " + PropsInfo::getIntro(type), false);
@@ -141,8 +143,7 @@ void LevelSelectedLayer::showPropsCourse() {
 
 void LevelSelectedLayer::propsBtnTouchUpInside(PropsType type) {
     CommonUtils::playClickSound();
-    // During the pop-in no lesson has begun, and its spotlight would miss the moving button.
-    if (freePropPositions.erase(type) && propsCourseLayer) showPropsCourse();
+    if (freePropPositions.erase(type)) showPropsCourse();
 
     const auto choose = [&tick = *boosters[type].tick, &chosen = selectionOf(type)](bool on) {
         chosen = on;
@@ -150,7 +151,9 @@ void LevelSelectedLayer::propsBtnTouchUpInside(PropsType type) {
     };
     const auto isOwned = [type] { return PropsInfo::numOfProps(type) > 0; };
     if (selectionOf(type) || isOwned()) return choose(!selectionOf(type));
-    stepAsideFor(make<PropsPurchaseLayer>(type, GameMenus::getInstance()), [choose, isOwned] { choose(isOwned()); });
+    stepAsideFor(make<PropsPurchaseLayer>(type, GameMenus::getInstance()), [this, type, isOwned] {
+        if (isOwned()) propsBtnTouchUpInside(type);
+    });
 }
 
 bool& LevelSelectedLayer::selectionOf(PropsType type) {

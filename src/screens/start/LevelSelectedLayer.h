@@ -43,7 +43,7 @@ private:
     bool selectedAddStep = false;
     bool selectedDouble = false;
     bool selectedRecommended = false;
-    // Given by this dialog, and yet to be explained. In the boosters' box, where the pop-in does not move them.
+    // Given by this dialog, and yet to be explained: where their buttons stand on the screen once the dialog is open.
     std::map<PropsType, Vec2> freePropPositions;
     Ref<Node> propsCourseLayer;
 };

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int refillPrice = 100;
 
+// Shared by every lives dialog, and apart from the map's: both tick while a dialog is open over the map.
+std::int64_t lifeRenewSeconds = 0; // until the lives are full
+
 } // namespace
 
 LivesPurchaseLayer::LivesPurchaseLayer() : MenuDialog(localized("LivesPurchase"), 825) {
@@ -30,12 +33,13 @@ LivesPurchaseLayer::LivesPurchaseLayer() : MenuDialog(localized("LivesPurchase")
     Button& refill =
         *panel->addAt(pricedButton(refillPrice, "LifeRefull", [this] { fullBtnTouchUpInside(); }), buttonRowCentre());
 
+    // Full when it opens, the button says so; lives that fill while it is open only grey it.
+    if (LifeUtils::getLives() >= LifeUtils::getMaxLives()) setTitle(refill, "LifeHaveFull");
+
     watchLives(time, lifeRenewSeconds, [&count, &time, &refill](int lives, const std::string& wait) {
         count.setText(fmt::format("({}/{})", lives, LifeUtils::getMaxLives()));
         time.setText(wait.empty() ? localized("LifeFull") : localized("LifeRenewTime", wait));
-        if (!wait.empty()) return;
-        refill.setEnabled(false);
-        setTitle(refill, "LifeHaveFull");
+        if (wait.empty()) refill.setEnabled(false);
     });
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "data/props/PropsType.h"
 #include "screens/common/MenuDialog.h"
 
@@ -18,8 +16,6 @@ private:
     void addPacks(float top);
     void propsBtnTouchUpInside(PropsType pack);
     void fullBtnTouchUpInside();
-
-    std::int64_t lifeRenewSeconds = 0; // until the lives are full
 };
 
 } // namespace qv

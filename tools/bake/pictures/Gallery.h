@@ -6,7 +6,8 @@
 
 namespace qv::bake {
 
-inline constexpr std::string_view sheetFolders[] = {"texture", "texturedemo", "texturegame", "texturemenu"};
+inline constexpr std::string_view sheetFolders[] = {"texture",     "texturedemo",    "texturegame",
+                                                    "texturemenu", "textureload-en", "textureload-cn"};
 inline constexpr std::string_view looseFolder = "loose";
 inline constexpr std::string_view containerFolder = "containers";
 

@@ -2,13 +2,18 @@
 
 #include "BuildSettings.h"
 #include "engine/core/Assets.h"
-#include "foundation/ui/Toast.h"
+#include "foundation/ui/NodeSearch.h"
 #include "playtest/play/RestChecks.h"
 
 namespace qv::playtest {
 namespace {
 
 constexpr int patienceInFrames = 60 * 600; // bonus time on a four-colour board can run for minutes
+
+// While the game's toast shows, a touch only dismisses it.
+bool toastShows(Engine& engine) {
+    return CommonUtils::seekNodeByName(engine.runningScene(), "MyTipsMsgSprite") != nullptr;
+}
 
 } // namespace
 
@@ -44,7 +49,7 @@ void Session::start(const Trial& trial, std::uint64_t seed) {
 }
 
 bool Session::swipe(Swap swap) {
-    while (CommonUtils::isMsgShowing()) step(); // it would take the swipe for itself
+    while (toastShows(device.engine())) step(); // it would take the swipe for itself
     const int stepsBefore = level().steps;
     device.swipe(level().worldPosition(swap.from), level().worldPosition(swap.to));
     ++frames;

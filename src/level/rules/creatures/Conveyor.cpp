@@ -36,7 +36,6 @@ void shift(Board& board, const Cells& belt, Actions& moves) {
         };
         if (loads[i].piece) block.element = carry(loads[i].piece);
         for (const Piece& layer : loads[i].layers) block.subElements.push_back(carry(layer));
-        if (GameElement* link = block.layer(Conveyor)) link->starAnimation(true);
     }
 }
 

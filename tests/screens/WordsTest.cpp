@@ -1,0 +1,54 @@
+#include "foundation/text/LocalLanguage.h"
+#include "foundation/ui/Buttons.h"
+#include "foundation/ui/Panels.h"
+#include "screens/GameTest.h"
+
+namespace qv::test {
+namespace {
+
+using Words = GameTest;
+IN_BOTH_LANGUAGES(Words);
+
+// Nothing shrinks these words to fit, so every one that the game puts there must fit as it is.
+testing::AssertionResult fitsIn(const Node& words, const Node& plate, float margin) {
+    if (words.width() <= plate.width() - 2 * margin) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << words.width() << " points wide on a plate of " << plate.width();
+}
+
+TEST_P(Words, TitlesAndButtonWordsFitTheirPlates) {
+    launch();
+    const int lastLevel = 616;
+    for (const auto& title :
+         {localized("Achievement"), localized("DailyTask"), localized("Help"), localized("InputInviteCode"),
+          localized("InviteAwards"), localized("InviteeList"), localized("Level", lastLevel),
+          localized("LevelUnlock", lastLevel), localized("LivesPurchase"), localized("Package"), localized("Pause"),
+          localized("Setting"), localized("StarsReward"), localized("StepOver"), localized("Store"),
+          localized("YourInviteCode")}) {
+        const auto plate = CommonUtils::createTitleSprite(title);
+        EXPECT_TRUE(fitsIn(*plate->children().back(), *plate, 35)) << title;
+    }
+    for (const auto key : {"LifeNewByProps", "RecommendProps"}) {
+        const auto box = titledBox(key);
+        const Node& plate = *box->children().back();
+        EXPECT_TRUE(fitsIn(*plate.children().back(), plate, 20)) << key;
+    }
+    for (const auto key : {"Cancel", "Confirm", "Flaunt", "FreeGet", "GetReward", "InviteFriend", "InviteeList", "Next",
+                           "LifeHaveFull", "Quit", "ReSignIn", "Retry", "RetryAgain", "SignIn", "Start"}) {
+        for (const auto& button : {greenButton(key, {}), blueButton(key, {})}) {
+            EXPECT_TRUE(fitsIn(*button->child("Face"), *button, 10)) << key;
+        }
+    }
+    for (const auto& [price, key] : {std::pair{100, "LifeRefull"}, {350, "Unlock"}, {300, "FullSignIn"}}) {
+        const auto button = pricedButton(price, key, {});
+        EXPECT_TRUE(fitsIn(*button->child("Face"), *button, 10)) << key;
+    }
+    for (const auto key : {"Get", "Go"}) {
+        const auto button = textButton("window-lable-bg.png", key, 32, {});
+        EXPECT_TRUE(fitsIn(*button->child("Face"), *button, 10)) << key;
+    }
+    const auto copy = textButton("window-invite-copy.png", "Copy", FontSize::medium, {});
+    EXPECT_TRUE(fitsIn(*copy->child("Face"), *copy, 10));
+}
+
+} // namespace
+} // namespace qv::test
