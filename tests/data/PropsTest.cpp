@@ -72,6 +72,17 @@ TEST_F(Props, CountsStayWithinTheirRangeAndSurviveARestart) {
     EXPECT_EQ(numOfProps(Torch), 0);
 }
 
+// Like any other set, the first sixty that cannot be written stay in memory and go out with the next write.
+TEST_F(Props, TheFirstDiamondsAreKeptForTheNextWriteWhenTheDiskFails) {
+    failWrites(true);
+    EXPECT_EQ(numOfProps(Diamonds), 0);
+    EXPECT_EQ(numOfProps(Diamonds), 60);
+    failWrites(false);
+    changeNumOfProps(Net, 1);
+    restart();
+    EXPECT_EQ(numOfProps(Diamonds), 60);
+}
+
 TEST_F(Props, ASpendThatCannotBeSavedCostsNothing) {
     EXPECT_EQ(numOfProps(Diamonds), 60);
     listenTo({getTheKey(Diamonds)});

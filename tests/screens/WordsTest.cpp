@@ -1,3 +1,4 @@
+#include "data/props/PropsInfo.h"
 #include "foundation/text/LocalLanguage.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/ui/Panels.h"
@@ -48,6 +49,18 @@ TEST_P(Words, TitlesAndButtonWordsFitTheirPlates) {
     }
     const auto copy = textButton("window-invite-copy.png", "Copy", FontSize::medium, {});
     EXPECT_TRUE(fitsIn(*copy->child("Face"), *copy, 10));
+}
+
+TEST_P(Words, PropNamesFitTheBagsBubble) {
+    launch();
+    tapPicture("map-lable-bag.png");
+    using enum PropsType;
+    for (const auto type :
+         {LifePrimary, LifeIntermediate, LifeAdvanced, Anchor, Net, Magic, Force, Shuffle, AddStep, Double}) {
+        tapProp(type);
+        const Node& name = *findText(PropsInfo::getName(type));
+        EXPECT_TRUE(fitsIn(name, *name.parent(), 15)) << PropsInfo::getName(type);
+    }
 }
 
 } // namespace

@@ -74,7 +74,7 @@ std::string_view getTheKey(PropsType type) {
 
 int numOfProps(PropsType type) {
     const auto count = storedCount(type);
-    if (type == Diamonds && count.value().isNull()) return count.commitNumber(startingDiamonds) ? startingDiamonds : 0;
+    if (type == Diamonds && count.value().isNull()) return count.setNumber(startingDiamonds) ? startingDiamonds : 0;
     return count.number().value_or(0);
 }
 

@@ -72,7 +72,7 @@ bool Tutorial::isAsExpected(const Page& next) const {
                                       expected.status.value_or(piece->getElementStatus()));
         });
     };
-    return isMet({next.cells}) && std::ranges::all_of(next.expects, isMet);
+    return std::ranges::all_of(next.expects, isMet);
 }
 
 void Tutorial::show(const Lesson& lesson, std::size_t index) {

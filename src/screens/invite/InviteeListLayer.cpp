@@ -36,7 +36,7 @@ void InviteeListLayer::showInvitees(bool success, const std::string& reply) {
 
 void InviteeListLayer::buildRow(Node& row, int index) const {
     const InviteePlayer& invitee = invitees[index];
-    const auto name = bodyLabel(invitee.name.empty() ? localized("Player") : invitee.name, FontSize::medium);
+    const auto name = bodyLabel(invitee.name, FontSize::medium);
     addPlayerCard(row, 50, invitee.gcid, name, 15, row.width() / 3, bodyLabel(localized("Level", invitee.pass), 18));
 
     const auto spent =

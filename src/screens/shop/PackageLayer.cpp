@@ -82,7 +82,6 @@ void PackageLayer::showInfo(const Node& item, PropsType type) {
     constexpr float bubbleWidth = 260;
     CommonUtils::playClickSound();
     const auto name = bodyLabel(PropsInfo::getName(type), FontSize::medium);
-    shrinkToFit(*name, bubbleWidth - 2 * gap);
     const auto intro = bodyLabel(PropsInfo::getIntro(type), FontSize::small);
     intro->setAlignment(Align::Centre);
     intro->limitWidth(bubbleWidth - 2 * gap);
