@@ -182,7 +182,7 @@ void GameScene::endMove() {
 
 // The idle step: the only place where input opens again after a move.
 void GameScene::autoTipsCheck() {
-    const auto hint = findHint(level.board);
+    const auto hint = findHint(level.board, isForceArmed());
     if (!hint) return blockRefresh(true);
     fruitlessReshuffles = 0;
 
