@@ -152,6 +152,34 @@ TEST_F(Ending, OutOfStepsSellsFiveMoreForExactlyTheirPrice) {
     EXPECT_FALSE(find<StepOverLayer>() || game->isBusy());
 }
 
+// clang-format off
+// Steps are sold only where they can still be used: while a move is left, or a deal can make one.
+TEST_F(Ending, OutOfStepsOnABoardThatNoDealMendsIsLostAtOnce) {
+    spareMove = false;
+    const struct { Sketch board; At from, to; bool offered; } cases[] = {
+        {{"r r g r . b b y b"},   {3, 0}, {2, 0}, true},  // a move is left
+        {{"r r g r . b y b . b"}, {3, 0}, {2, 0}, true},  // the blues can be dealt into a line
+        {{"r r g r . b y b"},     {3, 0}, {2, 0}, false}, // no three of a kind
+        {{"r* g . b . b . b"},    {0, 0}, {1, 0}, false}, // no three cells in a line
+    };
+    for (const auto& [board, from, to, offered] : cases) {
+        SCOPED_TRACE(board.front());
+        PropsInfo::changeNumOfProps(PropsType::Diamonds, 120 - PropsInfo::numOfProps(PropsType::Diamonds));
+        file.properties.steps = 1;
+        file.properties.targets = {{FishRed, 9}};
+        start(board);
+        move(from, to);
+        device.wait(1);
+        EXPECT_EQ(game->outcome(), offered ? Outcome::OutOfSteps : Outcome::Lost);
+        EXPECT_EQ(find<GameFailedLayer>() != nullptr, !offered);
+        if (find<StepOverLayer>()) tapText(device, "120");
+        EXPECT_EQ(PropsInfo::numOfProps(PropsType::Diamonds), offered ? 0 : 120);
+        EXPECT_EQ(level().steps, offered ? 5 : 0);
+        settle();
+    }
+}
+// clang-format on
+
 TEST_F(Ending, DecliningTheOfferLosesAndALateVideoChangesNothing) {
     playOneMove(1, 9);
     tapPicture(device, "common-close.png");
