@@ -180,13 +180,14 @@ TEST_F(Ending, OutOfStepsOnABoardThatNoDealMendsIsLostAtOnce) {
 }
 // clang-format on
 
-TEST_F(Ending, DecliningTheOfferLosesAndALateVideoChangesNothing) {
+TEST_F(Ending, DecliningTheOfferLosesAndALateVideoOpensNothing) {
     playOneMove(1, 9);
     tapPicture(device, "common-close.png");
     EXPECT_TRUE(findText("3/9"));
     finishVideo();
-    EXPECT_EQ(level().steps, 0);
-    EXPECT_TRUE(game->isBusy());
+    EXPECT_EQ(level().steps, 5);
+    EXPECT_EQ(game->relifeCount, 1);
+    EXPECT_TRUE(game->isBusy() && find<GameFailedLayer>());
     press("RetryAgain");
     EXPECT_THAT(menus.visits, ElementsAre("start 40"));
 }
@@ -203,7 +204,7 @@ TEST_F(Ending, AVideoTakesBackTheOfferButNeverOpensInputInMidMove) {
     EXPECT_EQ(game->relifeCount, 2);
 }
 
-TEST_F(Ending, AVideoInBonusTimeAddsNothingToTheWin) {
+TEST_F(Ending, AVideoInBonusTimeIsPaidOutAsBonus) {
     std::vector<int> scores;
     for (const bool watched : {false, true}) {
         file.properties.steps = 4;
@@ -212,12 +213,13 @@ TEST_F(Ending, AVideoInBonusTimeAddsNothingToTheWin) {
         swipe({3, 0}, {2, 0});
         ASSERT_TRUE(device.waitUntil([&] { return level().levelEnded; }));
         if (watched) finishVideo();
-        EXPECT_EQ(level().steps, 3);
+        EXPECT_EQ(level().steps, watched ? 8 : 3);
         ASSERT_TRUE(device.waitUntil([&] { return find<GameSuccessLayer>() != nullptr; }));
+        EXPECT_EQ(level().steps, 0);
+        EXPECT_EQ(game->relifeCount, watched ? 1 : 0);
         scores.push_back(level().score);
     }
-    EXPECT_EQ(scores[0], scores[1]) << "five steps more would have been paid out as bonus";
-    EXPECT_EQ(game->relifeCount, 0);
+    EXPECT_EQ(scores[1] - scores[0], 5 * level().board.columns() * 20) << "a spare step is worth a line";
 }
 
 // The move that takes a butterfly to the top might still have met the targets.
