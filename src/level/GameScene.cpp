@@ -173,16 +173,18 @@ bool GameScene::runConveyors() {
 void GameScene::endMove() {
     if (level.targetsMet()) {
         if (!tutorial.showTargetsMet([this] { clearOver(true); })) bonusTime();
-    } else if (level.steps <= 0 && !isButterflyCaught()) {
-        offerExtraSteps();
-    } else {
+    } else if (level.steps > 0 || isButterflyCaught()) {
         autoTipsCheck();
+    } else if (isBoardDead()) {
+        lose(); // steps bought for it would buy nothing
+    } else {
+        offerExtraSteps();
     }
 }
 
 // The idle step: the only place where input opens again after a move.
 void GameScene::autoTipsCheck() {
-    const auto hint = findHint(level.board);
+    const auto hint = findHint(level.board, isForceArmed());
     if (!hint) return blockRefresh(true);
     fruitlessReshuffles = 0;
 
@@ -225,6 +227,11 @@ void GameScene::bonusTime() {
 
 bool GameScene::isForceArmed() const {
     return propsBar->propArmed() == PropsType::Force;
+}
+
+// No move is left, and no reshuffle could make one.
+bool GameScene::isBoardDead() const {
+    return !findHint(level.board, isForceArmed()) && !canReshuffle(level.board);
 }
 
 bool GameScene::isButterflyCaught() const {

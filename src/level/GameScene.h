@@ -75,6 +75,7 @@ private:
     void withdrawOffer();
     void win();
     bool isForceArmed() const;
+    bool isBoardDead() const;
     bool isButterflyCaught() const;
     void loseButterfly(const Piece& butterfly);
 

@@ -158,10 +158,7 @@ void GameScene::continueWithExtraSteps() {
 
 void GameScene::onCompleted(int result, int tag) {
     if (tag != VideoAds::storeTag) return;
-    // Steps given to a level already won would be paid out as bonus, and a lost one has no use for them. A butterfly
-    // at the top has not decided the level yet: the move that took it there may still meet the targets.
-    const bool decided = level.levelEnded || outcome_ == Outcome::Lost;
-    if (result == VideoAds::rewarded && !decided) {
+    if (result == VideoAds::rewarded) {
         ++relifeCount;
         continueWithExtraSteps();
     } else if (result == videoSkipped) {

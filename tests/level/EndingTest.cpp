@@ -152,13 +152,42 @@ TEST_F(Ending, OutOfStepsSellsFiveMoreForExactlyTheirPrice) {
     EXPECT_FALSE(find<StepOverLayer>() || game->isBusy());
 }
 
-TEST_F(Ending, DecliningTheOfferLosesAndALateVideoChangesNothing) {
+// clang-format off
+// Steps are sold only where they can still be used: while a move is left, or a deal can make one.
+TEST_F(Ending, OutOfStepsOnABoardThatNoDealMendsIsLostAtOnce) {
+    spareMove = false;
+    const struct { Sketch board; At from, to; bool offered; } cases[] = {
+        {{"r r g r . b b y b"},   {3, 0}, {2, 0}, true},  // a move is left
+        {{"r r g r . b y b . b"}, {3, 0}, {2, 0}, true},  // the blues can be dealt into a line
+        {{"r r g r . b y b"},     {3, 0}, {2, 0}, false}, // no three of a kind
+        {{"r* g . b . b . b"},    {0, 0}, {1, 0}, false}, // no three cells in a line
+    };
+    for (const auto& [board, from, to, offered] : cases) {
+        SCOPED_TRACE(board.front());
+        PropsInfo::changeNumOfProps(PropsType::Diamonds, 120 - PropsInfo::numOfProps(PropsType::Diamonds));
+        file.properties.steps = 1;
+        file.properties.targets = {{FishRed, 9}};
+        start(board);
+        move(from, to);
+        device.wait(1);
+        EXPECT_EQ(game->outcome(), offered ? Outcome::OutOfSteps : Outcome::Lost);
+        EXPECT_EQ(find<GameFailedLayer>() != nullptr, !offered);
+        if (find<StepOverLayer>()) tapText(device, "120");
+        EXPECT_EQ(PropsInfo::numOfProps(PropsType::Diamonds), offered ? 0 : 120);
+        EXPECT_EQ(level().steps, offered ? 5 : 0);
+        settle();
+    }
+}
+// clang-format on
+
+TEST_F(Ending, DecliningTheOfferLosesAndALateVideoOpensNothing) {
     playOneMove(1, 9);
     tapPicture(device, "common-close.png");
     EXPECT_TRUE(findText("3/9"));
     finishVideo();
-    EXPECT_EQ(level().steps, 0);
-    EXPECT_TRUE(game->isBusy());
+    EXPECT_EQ(level().steps, 5);
+    EXPECT_EQ(game->relifeCount, 1);
+    EXPECT_TRUE(game->isBusy() && find<GameFailedLayer>());
     press("RetryAgain");
     EXPECT_THAT(menus.visits, ElementsAre("start 40"));
 }
@@ -175,7 +204,7 @@ TEST_F(Ending, AVideoTakesBackTheOfferButNeverOpensInputInMidMove) {
     EXPECT_EQ(game->relifeCount, 2);
 }
 
-TEST_F(Ending, AVideoInBonusTimeAddsNothingToTheWin) {
+TEST_F(Ending, AVideoInBonusTimeIsPaidOutAsBonus) {
     std::vector<int> scores;
     for (const bool watched : {false, true}) {
         file.properties.steps = 4;
@@ -184,12 +213,13 @@ TEST_F(Ending, AVideoInBonusTimeAddsNothingToTheWin) {
         swipe({3, 0}, {2, 0});
         ASSERT_TRUE(device.waitUntil([&] { return level().levelEnded; }));
         if (watched) finishVideo();
-        EXPECT_EQ(level().steps, 3);
+        EXPECT_EQ(level().steps, watched ? 8 : 3);
         ASSERT_TRUE(device.waitUntil([&] { return find<GameSuccessLayer>() != nullptr; }));
+        EXPECT_EQ(level().steps, 0);
+        EXPECT_EQ(game->relifeCount, watched ? 1 : 0);
         scores.push_back(level().score);
     }
-    EXPECT_EQ(scores[0], scores[1]) << "five steps more would have been paid out as bonus";
-    EXPECT_EQ(game->relifeCount, 0);
+    EXPECT_EQ(scores[1] - scores[0], 5 * level().board.columns() * 20) << "a spare step is worth a line";
 }
 
 // The move that takes a butterfly to the top might still have met the targets.

@@ -165,6 +165,27 @@ TEST_F(Hints, NameTheLongestLineOrASpecialPairButNoSwapThatWouldBeRefused) {
     EXPECT_THAT(findHint(level().board)->hintCells, testing::UnorderedElementsAre(13, 14));
 }
 
+// The force prop can be armed while a move plays out. When the board comes to rest, what it can move counts.
+TEST_F(Hints, AMoveThatOnlyTheArmedForcePropAllowsIsHintedAndNotReshuffledAway) {
+    spareMove = false;
+    file.properties.targets = {{FishRed, 3}};
+    start({"r r crab r . g g b g"});
+    PropsInfo::changeNumOfProps(PropsType::Force, 1);
+    swipe({8, 0}, {7, 0});
+    ASSERT_TRUE(device.waitUntil([&] { return level().steps == 19; }));
+    pressProp(PropsType::Force);
+    settle();
+    expectBoard({"r r crab r . _ _ _ b"});
+    EXPECT_FALSE(played("p_shuffle"));
+    EXPECT_EQ(game->outcome(), GameScene::Outcome::Playing);
+    device.wait(5.1f);
+    EXPECT_EQ(drawnPiecesOf("game-fish-prompt.png").size(), 3);
+
+    move({3, 0}, {2, 0});
+    EXPECT_EQ(game->outcome(), GameScene::Outcome::Won);
+    EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), 0);
+}
+
 TEST_F(Hints, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {
     spareMove = false;
     for (int round = 0; round < 20; ++round) {

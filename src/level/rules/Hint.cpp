@@ -31,14 +31,14 @@ Cells lineUp(const Board& board, int from, int to) {
     return cells;
 }
 
-std::optional<Hint> findHint(const Board& board) {
+std::optional<Hint> findHint(const Board& board, bool forced) {
     std::optional<Hint> best;
     for (const Block& block : board.blocks) {
         const int to = block.index;
-        if (!board.isBlockIndexEnable(to)) continue;
+        if (!board.isBlockIndexEnable(to, forced)) continue;
         for (const auto direction : {Right, Up, Left, Down}) {
             const int from = board.neighbour(to, direction);
-            if (!board.isBlockIndexEnable(from) || !board.isCanSwap(from, to)) continue;
+            if (!board.isBlockIndexEnable(from, forced) || !board.isCanSwap(from, to)) continue;
             if (isSpecialPair(*block.element, *board[from].element)) return Hint{from, to, {to, from}};
             Cells cells = lineUp(board, from, to);
             if (cells.size() > (best ? best->hintCells.size() : 0)) best = Hint{from, to, std::move(cells)};

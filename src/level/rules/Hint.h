@@ -18,7 +18,8 @@ bool isSpecialPair(const GameElement& a, const GameElement& b);
 // Empty when that makes no run.
 Cells lineUp(const Board& board, int from, int to);
 
-// The first special pair, or else the first swap that lines up the most. Nothing when there is no move.
-std::optional<Hint> findHint(const Board& board);
+// The first special pair, or else the first swap that lines up the most, among the pieces that the player may
+// move now: those of the force prop too while it is armed. Nothing when there is no move.
+std::optional<Hint> findHint(const Board& board, bool forced = false);
 
 } // namespace qv

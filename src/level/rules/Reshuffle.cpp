@@ -58,6 +58,33 @@ int breakRun(Board& board, const Cells& window, const Cells& loose) {
     return noCell;
 }
 
+// What a deal works with: the pieces that it moves and the cells that it may fill, with the windows and the shoals
+// from which it could plant a run.
+struct Deck {
+    Cells movable;
+    Cells usable;
+    std::vector<Cells> windows;
+    std::vector<Cells> shoals;
+
+    bool canPlant() const { return !windows.empty() && !shoals.empty(); }
+};
+
+Deck deckOf(const Board& board) {
+    const auto isMovable = [&](const Block& block) {
+        return board.isBlockIndexEnable(block.index) &&
+               (block.holds(ElementType::Hedgehog) || (block.holdsFish() && !block.holdsFish(FishStatus::Frozen)));
+    };
+    Deck deck;
+    deck.movable = board.cellsWhere(isMovable);
+    // The run may also be planted where nothing stands, as long as no closed door keeps the cell.
+    deck.usable = board.cellsWhere([&](const Block& block) {
+        return isMovable(block) || (block.exists && !block.element && !block.isBlockClosedDoor());
+    });
+    deck.windows = findWindows(board, deck.usable);
+    deck.shoals = findShoals(board, deck.movable);
+    return deck;
+}
+
 void deal(Level& level, const Cells& cells) {
     std::vector<Piece> pieces;
     for (const int cell : cells) pieces.push_back(level.board.take(cell));
@@ -67,32 +94,27 @@ void deal(Level& level, const Cells& cells) {
 
 } // namespace
 
+bool canReshuffle(const Board& board) {
+    return deckOf(board).canPlant();
+}
+
 bool reshuffle(Level& level) {
     Board& board = level.board;
-    const auto isMovable = [&](const Block& block) {
-        return board.isBlockIndexEnable(block.index) &&
-               (block.holds(ElementType::Hedgehog) || (block.holdsFish() && !block.holdsFish(FishStatus::Frozen)));
-    };
-    const Cells movable = board.cellsWhere(isMovable);
-    // The run may also be planted where nothing stands, as long as no closed door keeps the cell.
-    const Cells usable = board.cellsWhere([&](const Block& block) {
-        return isMovable(block) || (block.exists && !block.element && !block.isBlockClosedDoor());
-    });
-    const auto windows = findWindows(board, usable);
-    const auto shoals = findShoals(board, movable);
-    if (windows.empty() || shoals.empty()) return false;
+    const Deck deck = deckOf(board);
+    if (!deck.canPlant()) return false;
 
-    const Cells& shoal = randomOneOf(level.randomEngine, shoals);
+    const Cells& shoal = randomOneOf(level.randomEngine, deck.shoals);
     // The middle of the list, and so of the board, is the likeliest.
-    const Cells& window = windows[std::binomial_distribution(windows.size() - 1, 0.5)(level.randomEngine)];
+    const Cells& window = deck.windows[std::binomial_distribution(deck.windows.size() - 1, 0.5)(level.randomEngine)];
     plant(board, window, shoal);
 
-    Cells rest = movable;
+    Cells rest = deck.movable;
     std::erase_if(rest, [&](int cell) { return contains(window, cell); });
     std::erase(rest, breakRun(board, window, rest));
     deal(level, rest);
-    effects::shuffle(
-        level, board.cellsWhere([&](const Block& block) { return block.element && contains(usable, block.index); }));
+    effects::shuffle(level, board.cellsWhere([&](const Block& block) {
+        return block.element && contains(deck.usable, block.index);
+    }));
     return true;
 }
 
