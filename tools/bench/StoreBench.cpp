@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/progress/AchievementInfo.h"
+#include "data/progress/DeferredSave.h"
 #include "data/progress/LevelGroup.h"
 #include "data/progress/PassInfo.h"
 #include "data/progress/TaskInfo.h"
@@ -15,10 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void reportEveryAchievement() {
+    for (int kind = 1; kind <= AchievementInfo::kinds; ++kind)
+        AchievementInfo::getInstance().realizeAchievement(AchievementType{kind}, 1);
+}
+
 void saveBoth(benchmark::State& state) {
     auto& achievements = AchievementInfo::getInstance();
-    for (int kind = 1; kind <= AchievementInfo::kinds; ++kind)
-        achievements.realizeAchievement(AchievementType{kind}, 1);
+    reportEveryAchievement();
     for (auto _ : state) {
         TaskInfo::getInstance().saveDailyTasks();
         achievements.saveAchievementRealizeds();
@@ -31,8 +36,8 @@ void saveTasksAndAchievements(benchmark::State& state) {
     saveBoth(state);
 }
 
-// The same as the frame that makes them pays for it, with every file synced to the disk beside the build.
-void saveTasksAndAchievementsOnTheDisk(benchmark::State& state) {
+// The frame after a clear as the game plays it, its saves written to the disk beside the build and synced.
+void savingFrame(benchmark::State& state) {
     auto folder = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bench-saves-XXXXXX").string();
     if (!mkdtemp(folder.data())) return state.SkipWithError("there is no room for the saves");
     {
@@ -40,7 +45,18 @@ void saveTasksAndAchievementsOnTheDisk(benchmark::State& state) {
         HeadlessDevice device;
         Engine game({device.display, device.audio, **files, device.fonts, device.clock, device.entropy, device.http,
                      device.log, device.host});
-        saveBoth(state);
+        game.replaceScene(make<Scene>());
+        reportEveryAchievement();
+        game.update(HeadlessDevice::frameSeconds);
+        auto& tasks = TaskInfo::getInstance();
+        auto& achievements = AchievementInfo::getInstance();
+        const long syncsBefore = (*files)->syncs();
+        for (auto _ : state) {
+            saveNextFrame("SaveDailyTasks", [&] { tasks.saveDailyTasks(); }); // as a report of progress does
+            achievements.realizeAchievement(AchievementType::Ice, 1);
+            game.update(HeadlessDevice::frameSeconds);
+        }
+        state.counters["syncs"] = {double((*files)->syncs() - syncsBefore), benchmark::Counter::kAvgIterations};
     }
     fs::remove_all(folder);
 }
@@ -52,7 +68,7 @@ void saveEveryLevelsResult(benchmark::State& state) {
 }
 
 BENCHMARK(saveTasksAndAchievements)->Unit(benchmark::kMicrosecond);
-BENCHMARK(saveTasksAndAchievementsOnTheDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(savingFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveEveryLevelsResult)->Unit(benchmark::kMicrosecond);
 
 } // namespace

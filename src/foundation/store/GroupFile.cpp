@@ -11,6 +11,11 @@
 // A group's file and its token cannot change in one step, so a write takes three: the new contents go to a draft, the
 // token is replaced, and the draft is renamed. The token decides. Before it changes, the old file is the valid one;
 // after, the draft is, and whoever finds it there finishes the rename.
+//
+// So the draft is on the disk before the token changes, and the token before the rename can be: otherwise a power cut
+// could leave a token that vouches for neither file. That is three syncs: the draft's, the user defaults' and the
+// save folder's, which the user defaults make as they flush. The rename needs none of its own, since until the disk
+// has it the draft is still there, and vouched for.
 namespace qv {
 
 GroupFile::GroupFile(std::string_view group, FileSystem& files, UserDefaults& defaults)
@@ -31,6 +36,7 @@ ValueMap GroupFile::read() {
     auto draft = readIfVouchedFor(draftPath());
     renamePending = draft.has_value();
     fileRejected = !renamePending && files.exists(path);
+    if (renamePending) files.syncSaveFolder(); // the game may have stopped before the token reached the disk
     finishRename();
     return std::move(draft).value_or(ValueMap());
 }

@@ -19,7 +19,8 @@ public:
 
     // Empty when there is no file that the token vouches for.
     ValueMap read();
-    // After a failure, or a crash at any moment, the group reads either as it was or as it was meant to become.
+    // True once the group is on the disk as it was meant to become. After a failure, or a crash or a power cut at any
+    // moment, it reads either as it was or as it was meant to become.
     bool write(const ValueMap& values);
 
 private:
