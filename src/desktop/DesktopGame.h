@@ -14,6 +14,7 @@ public:
 
     Window& window() { return *window_; }
     DesktopDevice& device() { return device_; }
+    long diskSyncs() const { return files->syncs(); }
 
 private:
     DesktopGame(std::unique_ptr<Window> window, std::unique_ptr<DiskFiles> files, const Options& options);

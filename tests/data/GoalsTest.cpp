@@ -121,6 +121,69 @@ TEST_F(Tasks, WithoutASceneProgressIsSavedAtOnce) {
     EXPECT_EQ(AchievementInfo::getInstance().recordOf(AchievementType::Ice).progress, 7);
 }
 
+// The frame after a clear writes both groups: a sync of each draft, and one of the user defaults and of the folder.
+TEST_F(Tasks, TheFrameThatSavesBothGroupsSyncsFourTimes) {
+    tasks().realizeDailyTask(CollectRed, 10);
+    AchievementInfo::getInstance().realizeAchievement(AchievementType::Ice, 3);
+    const int syncsBefore = device.files.syncs;
+    device.step();
+    EXPECT_EQ(device.files.syncs - syncsBefore, 4);
+}
+
+struct Saved {
+    int red;
+    std::int64_t ice;
+    bool operator==(const Saved&) const = default;
+};
+
+Saved savedNow() {
+    const auto& set = TaskInfo::getInstance().getDailyTasks();
+    return {set.size() == 3 ? static_cast<int>(set[1].progress) : -1,
+            AchievementInfo::getInstance().recordOf(AchievementType::Ice).progress};
+}
+
+// The power goes at one of the saving frame's steps, or right after it. Nothing that was not synced survives.
+TEST(SavingFrame, LeavesEachGroupAsItWasOrAsItWasToBecomeWhereverThePowerGoes) {
+    constexpr Saved before{10, 3}, after{30, 7};
+    bool struckAfterTheFrame = false;
+    for (int cut = 0; !struckAfterTheFrame; ++cut) {
+        SCOPED_TRACE(testing::Message() << "the power goes at step " << cut);
+        HeadlessDevice device;
+        test::showEmptyScene(device);
+        auto set = encryptEach({std::to_string(CommonUtils::deviceTime())});
+        set.emplace_back(encryptEach({"3|0|0", "7|0|0", "1|0|0"}));
+        StoredValue{StoreGroup::base, "FEF396D5-CFD8-41DE-B6AA-8CEBBD2FEF10"}.setValue(set);
+        TaskInfo::getInstance().realizeDailyTask(DailyTaskType::CollectRed, before.red);
+        AchievementInfo::getInstance().realizeAchievement(AchievementType::Ice, before.ice);
+        device.step();
+        ASSERT_EQ(savedNow(), before);
+
+        bool tasksSaved = false, achievementsSaved = false; // and announced while the power was on
+        engine().runningScene()->listen(events::task, [&] { tasksSaved = device.files.powered; });
+        engine().runningScene()->listen(events::achievement, [&] { achievementsSaved = device.files.powered; });
+        device.files.fateOf = [cut](int change) {
+            return change == cut ? MemoryFiles::Fate::PowerCut : MemoryFiles::Fate::Succeed;
+        };
+        device.files.changes = 0;
+        TaskInfo::getInstance().realizeDailyTask(DailyTaskType::CollectRed, after.red - before.red);
+        AchievementInfo::getInstance().realizeAchievement(AchievementType::Ice, after.ice - before.ice);
+        device.step();
+        struckAfterTheFrame = device.files.powered;
+        device.files.powered = false;
+
+        device.restart();
+        const Saved found = savedNow();
+        const auto wholeAfter = [](bool announced, auto was, auto becomes) {
+            return announced ? testing::Matcher<decltype(was)>(becomes) : testing::AnyOf(was, becomes);
+        };
+        EXPECT_THAT(found.red, wholeAfter(tasksSaved, before.red, after.red));
+        EXPECT_THAT(found.ice, wholeAfter(achievementsSaved, before.ice, after.ice));
+        for (const auto& [path, bytes] : device.files.contents) {
+            EXPECT_THAT(path, testing::Not(testing::HasSubstr(".rejected")));
+        }
+    }
+}
+
 using Achievements = test::InterfaceTest;
 
 TEST_F(Achievements, TiersAreClaimedInOrderOnceEachAndOnlyWhenSaved) {

@@ -67,17 +67,25 @@ void checkTwoSetsUnder(const Mishaps& mishaps) {
         return change == mishaps.firstAt ? mishaps.first : change == mishaps.secondAt ? mishaps.second : Fate::Succeed;
     };
 
-    std::string lastSaved = "old";
+    std::string lastSaved = "old"; // by the last set that returned while the power was on
+    std::string cutShort;          // by the set that the power went out in, which may have reached the disk or not
     for (const auto* text : {"new", "newer"}) {
-        if (set("value", text)) lastSaved = text;
+        const bool poweredBefore = device.files.powered;
+        const bool saved = set("value", text);
+        if (!device.files.powered) {
+            if (poweredBefore) cutShort = text;
+        } else if (saved) {
+            lastSaved = text;
+        }
     }
     engine().userDefaults().flush(); // as a sound switch would
 
     device.restart(); // a mishap that is still to come strikes the recovery
-    EXPECT_EQ(get("value"), lastSaved);
+    const auto found = get("value");
+    EXPECT_THAT(found, testing::AnyOf(lastSaved, cutShort.empty() ? lastSaved : cutShort));
     device.files.fateOf = {};
     device.restart();
-    EXPECT_EQ(get("value"), lastSaved);
+    EXPECT_EQ(get("value"), found);
     EXPECT_TRUE(set("value", "later"));
     device.restart();
     EXPECT_EQ(get("value"), "later");
@@ -102,6 +110,26 @@ TEST(Store, HoldsTheLastSavedValueWhereverASetIsStopped) {
             }
         }
     }
+}
+
+TEST(Store, GroupsWrittenTogetherShareTheSyncsOfTheTokensButFailApart) {
+    HeadlessDevice device;
+    auto& store = InfoUtils::getInstance();
+    const auto setBoth = [&](std::string_view text) {
+        const auto value = CommonUtils::encrypt(text);
+        return store.setValuesForKeys({{"Base", "value", value}, {"Player", "value", value}});
+    };
+    device.files.syncs = 0;
+    EXPECT_THAT(setBoth("new"), testing::ElementsAre(true, true));
+    EXPECT_EQ(device.files.syncs, 4); // a draft each, the user defaults and the folder
+
+    device.files.changes = 0;
+    device.files.fateOf = [](int change) { return change == 0 ? Fate::Fail : Fate::Succeed; }; // the first draft
+    EXPECT_THAT(setBoth("newer"), testing::ElementsAre(false, true));
+    device.files.fateOf = {};
+    device.restart();
+    EXPECT_EQ(get("value"), "new");
+    EXPECT_EQ(InfoUtils::getInstance().stringForKey("Player", "value"), "newer");
 }
 
 TEST(Store, AFailedSetGoesOutWithTheNextWriteButAFailedCommitIsUndone) {

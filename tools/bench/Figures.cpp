@@ -49,7 +49,11 @@ constexpr Figure figures[] = {
     {"heap after 100 trips / before", "MB", atMost(1.01),
      "desktop/trips: heap_after_mb", "desktop/trips: heap_before_mb"},
     {"cascade: most draw calls", "", atMost(30), "desktop/cascades: draw_calls"},
-    {"cascade: own work, 99th percentile", "ms", atMost(1), "desktop/cascades: work_p99_ms"},
+    // The frames that save wait for the disk, and a disk may take any time; the others may not.
+    {"cascade: own work, 99th percentile", "ms", none, "desktop/cascades: work_p99_ms"},
+    {"cascade: the same without the saving frames", "ms", atMost(1),
+     "desktop/cascades: work_p99_without_saving_ms"},
+    {"cascade: saving frames among 2,000", "", none, "desktop/cascades: saving_frames"},
     {"cascade: frame / 164 quads", "ms", atMost(1.5), "desktop/cascades: frame_ms", "desktop/cascades: floor_ms"},
     {"cascade: the same in processor time", "ms", atMost(1.5),
      "desktop/cascades: frame_cpu_ms", "desktop/cascades: floor_cpu_ms"},
@@ -77,7 +81,9 @@ constexpr Figure figures[] = {
     {"server: loadRank requests a second", "", none, "serverOverHttp/loadRank 100000: items_per_second"},
     {"server: syncPassed requests a second", "", none, "serverOverHttp/syncPassed 100000: items_per_second"},
     {"store: tasks and achievements, without the disk", "us", none, "saveTasksAndAchievements: cpu"},
-    {"store: the same on the disk, in the frame", "ms", none, "saveTasksAndAchievementsOnTheDisk: time"},
+    {"saving frame: syncs of the disk", "", atMost(4), "savingFrame: syncs"},
+    {"saving frame: processor time", "ms", atMost(1.5), "savingFrame: cpu"},
+    {"saving frame: time, with the wait for the disk", "ms", none, "savingFrame: time"},
     {"store: 616 results, without the disk", "us", none, "saveEveryLevelsResult: cpu"},
 };
 // clang-format on

@@ -70,11 +70,15 @@ public:
     // At most `limit` bytes from `offset` on; none past the end.
     virtual std::optional<std::string> read(const std::string& path, std::size_t limit = std::string::npos,
                                             std::size_t offset = 0) = 0;
-    // True once the bytes are on the disk. A failed write may leave any part of them behind.
+    // True once the bytes are on the disk, though a new file's name is not until the save folder is synced. A failed
+    // write may leave any part of them behind.
     virtual bool write(const std::string& path, std::string_view bytes) = 0;
-    // Replaces `to` in one step that survives a power cut.
+    // Replaces `to` in one step. A power cut before the save folder is synced may undo it.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool remove(const std::string& path) = 0;
+    // Puts the save folder's new names, renames and removals on the disk. A failure is not told: by then they are in
+    // place for every reader, and nothing would undo them whole.
+    virtual void syncSaveFolder() = 0;
 };
 
 class Fonts : public Port {

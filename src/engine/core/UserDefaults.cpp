@@ -25,7 +25,9 @@ void UserDefaults::set(std::string_view key, Value value) {
 
 bool UserDefaults::flush() {
     const std::string draft = path + ".tmp";
-    return files.write(draft, writePropertyList(values)) && files.rename(draft, path);
+    if (!files.write(draft, writePropertyList(values)) || !files.rename(draft, path)) return false;
+    files.syncSaveFolder();
+    return true;
 }
 
 } // namespace qv

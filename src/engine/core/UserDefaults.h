@@ -19,6 +19,7 @@ public:
     void set(std::string_view key, Value value);
 
     // Replaces the file in one step: after a failure or a power cut it holds all the old values or all the new ones.
+    // Once it returns true, the new ones are on the disk.
     bool flush();
 
 private:

@@ -11,6 +11,11 @@
 // A group's file and its token cannot change in one step, so a write takes three: the new contents go to a draft, the
 // token is replaced, and the draft is renamed. The token decides. Before it changes, the old file is the valid one;
 // after, the draft is, and whoever finds it there finishes the rename.
+//
+// So the draft is on the disk before the token changes, and the token before the rename can be: otherwise a power cut
+// could leave a token that vouches for neither file. That is three syncs: the draft's, and two as the user defaults
+// flush, their own draft's and the save folder's, which groups written together share. The rename needs no sync of its
+// own, since until the disk has it the draft is still there, and vouched for.
 namespace qv {
 
 GroupFile::GroupFile(std::string_view group, FileSystem& files, UserDefaults& defaults)
@@ -31,17 +36,37 @@ ValueMap GroupFile::read() {
     auto draft = readIfVouchedFor(draftPath());
     renamePending = draft.has_value();
     fileRejected = !renamePending && files.exists(path);
+    if (renamePending) files.syncSaveFolder(); // the game may have stopped before the token reached the disk
     finishRename();
     return std::move(draft).value_or(ValueMap());
 }
 
 bool GroupFile::write(const ValueMap& values) {
-    if (!finishRename() || !setRejectedFileAside()) return false;
+    const Write one[] = {{*this, values}};
+    return writeEach(one).front();
+}
+
+std::vector<bool> GroupFile::writeEach(std::span<const Write> writes) {
+    std::vector<Draft> drafts;
+    for (std::size_t at = 0; at < writes.size(); ++at) {
+        auto& [file, values] = writes[at];
+        if (auto token = file.writeDraft(values)) drafts.push_back({file, std::move(*token), at});
+    }
+    std::vector<bool> written(writes.size());
+    if (drafts.empty() || !replaceTokens(drafts)) return written;
+    for (const auto& [file, token, at] : drafts) {
+        file.renamePending = true;
+        file.finishRename();
+        written[at] = true;
+    }
+    return written;
+}
+
+std::optional<std::string> GroupFile::writeDraft(const ValueMap& values) {
+    if (!finishRename() || !setRejectedFileAside()) return std::nullopt;
     const auto bytes = writePropertyList(values);
-    if (!files.write(draftPath(), bytes) || !replaceToken(tokenOf(bytes))) return false;
-    renamePending = true;
-    finishRename();
-    return true;
+    if (!files.write(draftPath(), bytes)) return std::nullopt;
+    return tokenOf(bytes);
 }
 
 std::optional<ValueMap> GroupFile::readIfVouchedFor(const std::string& candidate) const {
@@ -65,11 +90,17 @@ bool GroupFile::setRejectedFileAside() {
     return !fileRejected;
 }
 
-bool GroupFile::replaceToken(std::string token) {
-    auto oldToken = defaults.text(tokenKey);
-    defaults.set(tokenKey, std::move(token));
+bool GroupFile::replaceTokens(const std::vector<Draft>& drafts) {
+    UserDefaults& defaults = drafts.front().file.defaults;
+    std::vector<std::string> oldTokens;
+    for (const auto& [file, token, at] : drafts) {
+        oldTokens.push_back(defaults.text(file.tokenKey));
+        defaults.set(file.tokenKey, token);
+    }
     if (defaults.flush()) return true;
-    defaults.set(tokenKey, std::move(oldToken)); // or some later flush would disown the old file
+    for (std::size_t each = 0; each < drafts.size(); ++each) { // or some later flush would disown the old files
+        defaults.set(drafts[each].file.tokenKey, std::move(oldTokens[each]));
+    }
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/formats/PropertyList.h"
 
@@ -19,15 +21,32 @@ public:
 
     // Empty when there is no file that the token vouches for.
     ValueMap read();
-    // After a failure, or a crash at any moment, the group reads either as it was or as it was meant to become.
+    // True once the group is on the disk as it was meant to become. After a failure, or a crash or a power cut at any
+    // moment, it reads either as it was or as it was meant to become.
     bool write(const ValueMap& values);
+
+    struct Write {
+        GroupFile& file;
+        const ValueMap& values;
+    };
+    // Writes several groups, each at most once and as `write` does, for the cost of one write of the tokens. Says which
+    // were written.
+    static std::vector<bool> writeEach(std::span<const Write> writes);
 
 private:
     std::string draftPath() const { return path + ".tmp"; }
     std::optional<ValueMap> readIfVouchedFor(const std::string& candidate) const;
     bool finishRename();
     bool setRejectedFileAside();
-    bool replaceToken(std::string token);
+    struct Draft {
+        GroupFile& file;
+        std::string token; // that vouches for it
+        std::size_t write;
+    };
+
+    // The token that vouches for the draft, once it is on the disk.
+    std::optional<std::string> writeDraft(const ValueMap& values);
+    static bool replaceTokens(const std::vector<Draft>& drafts);
 
     FileSystem& files;
     UserDefaults& defaults;

@@ -65,19 +65,25 @@ std::optional<std::string> DiskFiles::read(const std::string& path, std::size_t 
 bool DiskFiles::write(const std::string& path, std::string_view bytes) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0) return false;
-    const bool written = writeAll(file, bytes) && fsync(file) == 0;
+    const bool written = writeAll(file, bytes) && sync(file);
     return close(file) == 0 && written;
 }
 
-// Once renamed it cannot be undone, so a folder that will not sync is no failure to report.
 bool DiskFiles::rename(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-    fsync(folder);
-    return true;
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool DiskFiles::remove(const std::string& path) {
     return unlink(path.c_str()) == 0;
+}
+
+void DiskFiles::syncSaveFolder() {
+    sync(folder);
+}
+
+bool DiskFiles::sync(int file) {
+    ++syncs_;
+    return fsync(file) == 0;
 }
 
 } // namespace qv

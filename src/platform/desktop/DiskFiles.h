@@ -23,14 +23,21 @@ public:
     bool write(const std::string& path, std::string_view bytes) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
+    void syncSaveFolder() override;
+
+    // How often a file or the folder was synced: what a write costs the most is the wait for those.
+    long syncs() const { return syncs_; }
 
 private:
     DiskFiles(std::string assets, std::string saves, int folder)
         : assets(std::move(assets)), saves(std::move(saves)), folder(folder) {}
 
+    bool sync(int file);
+
     std::string assets;
     std::string saves;
     int folder; // the save folder's descriptor, which holds the lock
+    long syncs_ = 0;
 };
 
 } // namespace qv

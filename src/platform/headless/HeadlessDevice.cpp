@@ -12,7 +12,7 @@ HeadlessDevice::HeadlessDevice(HeadlessOptions chosen) : options(std::move(chose
 
 void HeadlessDevice::restart() {
     engine_ = nullptr;
-    files.powered = true;
+    files.restorePower();
     clock.wallAtStart = clock.wallSeconds();
     clock.elapsed = 0;
     engine_ = std::make_unique<Engine>(Platform{display, audio, files, fonts, clock, entropy,

@@ -33,7 +33,9 @@ TEST(DiskFiles, ChangesReachTheDiskOrAreReportedAsFailed) {
 
     EXPECT_TRUE(files.write(draft, "new"));
     EXPECT_TRUE(files.rename(draft, files.saveFolder() + "save"));
+    files.syncSaveFolder();
     EXPECT_EQ(scratch.read("save"), "new");
+    EXPECT_EQ(files.syncs(), 2); // the write's and the folder's
     EXPECT_FALSE(files.rename(draft, files.saveFolder() + "save"));
     EXPECT_FALSE(files.write("/dev/full", "new"));
 }

@@ -44,7 +44,7 @@ double overdrawOf(const DrawList::Pass& pass) {
 
 } // namespace
 
-FrameMeter::FrameMeter(Window& window) : window(window) {
+FrameMeter::FrameMeter(Window& window, std::function<long()> syncs) : window(window), syncs(std::move(syncs)) {
     drawFloor(floor, window.frameSize());
     window.present(floor);
 }
@@ -60,10 +60,13 @@ void FrameMeter::addCostOf(const Callback& frame, Cost& total) {
 void FrameMeter::measureFrame() {
     const DrawList* list = nullptr;
     const auto gameFrame = [&] {
+        const long syncsBefore = syncs ? syncs() : 0;
         const double start = millisecondsOn(CLOCK_MONOTONIC);
         engine().update(engine().frameInterval());
         list = &engine().draw();
-        workTimes.push_back(millisecondsOn(CLOCK_MONOTONIC) - start);
+        const double work = millisecondsOn(CLOCK_MONOTONIC) - start;
+        workTimes.push_back(work);
+        if ((syncs ? syncs() : 0) == syncsBefore) workTimesWithoutSaving.push_back(work);
         window.present(*list);
     };
     addCostOf(gameFrame, gameCost);
@@ -77,6 +80,10 @@ void FrameMeter::report(const std::string& prefix) const {
     probe::report(prefix + "overdraw", screensCovered / frames());
     probe::report(prefix + "work_median_ms", percentile(workTimes, 50));
     probe::report(prefix + "work_p99_ms", percentile(workTimes, 99));
+    if (syncs) {
+        probe::report(prefix + "saving_frames", static_cast<double>(frames() - workTimesWithoutSaving.size()));
+        probe::report(prefix + "work_p99_without_saving_ms", percentile(workTimesWithoutSaving, 99));
+    }
     probe::report(prefix + "frame_ms", gameCost.elapsed / frames());
     probe::report(prefix + "frame_cpu_ms", gameCost.processor / frames());
     probe::report(prefix + "floor_ms", floorCost.elapsed / frames());

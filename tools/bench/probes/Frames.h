@@ -10,7 +10,8 @@ namespace qv::probe {
 // meet the same load: two full-screen quads and 162 cell-sized ones, blended, in one batch.
 class FrameMeter final {
 public:
-    explicit FrameMeter(Window& window);
+    // With `syncs`, which counts the disk's syncs, the frames that save are told from the others.
+    explicit FrameMeter(Window& window, std::function<long()> syncs = {});
 
     void measureFrame();
     std::size_t frames() const { return workTimes.size(); }
@@ -27,10 +28,12 @@ private:
     static void addCostOf(const Callback& frame, Cost& total);
 
     Window& window;
+    std::function<long()> syncs;
     DrawList floor;
     Cost gameCost;
     Cost floorCost;
     std::vector<double> workTimes;
+    std::vector<double> workTimesWithoutSaving;
     int mostDrawCalls = 0;
     double screensCovered = 0;
 };

@@ -90,7 +90,7 @@ void trips(DesktopGame& game) {
 // Only the frames from a swipe until the board is at rest again are measured.
 void cascades(DesktopGame& game) {
     stepUntil(game, showing<MenuScene>);
-    FrameMeter meter(game.window());
+    FrameMeter meter(game.window(), [&] { return game.diskSyncs(); });
     while (meter.frames() < 2000) {
         GameScene& scene = enterLevel(game);
         for (int move = 0; move < movesPerBoard; ++move) {
