@@ -121,13 +121,13 @@ TEST_F(Tasks, WithoutASceneProgressIsSavedAtOnce) {
     EXPECT_EQ(AchievementInfo::getInstance().recordOf(AchievementType::Ice).progress, 7);
 }
 
-// The frame after a clear writes both groups: a sync of each draft, and one of the user defaults and of the folder.
-TEST_F(Tasks, TheFrameThatSavesBothGroupsSyncsFourTimes) {
+// The frame after a clear writes both groups: each costs the sync of its draft, of the user defaults and of the folder.
+TEST_F(Tasks, TheFrameThatSavesBothGroupsSyncsThreeTimesForEach) {
     tasks().realizeDailyTask(CollectRed, 10);
     AchievementInfo::getInstance().realizeAchievement(AchievementType::Ice, 3);
     const int syncsBefore = device.files.syncs;
     device.step();
-    EXPECT_EQ(device.files.syncs - syncsBefore, 4);
+    EXPECT_EQ(device.files.syncs - syncsBefore, 6);
 }
 
 struct Saved {

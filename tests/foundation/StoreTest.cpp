@@ -112,26 +112,6 @@ TEST(Store, HoldsTheLastSavedValueWhereverASetIsStopped) {
     }
 }
 
-TEST(Store, GroupsWrittenTogetherShareTheSyncsOfTheTokensButFailApart) {
-    HeadlessDevice device;
-    auto& store = InfoUtils::getInstance();
-    const auto setBoth = [&](std::string_view text) {
-        const auto value = CommonUtils::encrypt(text);
-        return store.setValuesForKeys({{"Base", "value", value}, {"Player", "value", value}});
-    };
-    device.files.syncs = 0;
-    EXPECT_THAT(setBoth("new"), testing::ElementsAre(true, true));
-    EXPECT_EQ(device.files.syncs, 4); // a draft each, the user defaults and the folder
-
-    device.files.changes = 0;
-    device.files.fateOf = [](int change) { return change == 0 ? Fate::Fail : Fate::Succeed; }; // the first draft
-    EXPECT_THAT(setBoth("newer"), testing::ElementsAre(false, true));
-    device.files.fateOf = {};
-    device.restart();
-    EXPECT_EQ(get("value"), "new");
-    EXPECT_EQ(InfoUtils::getInstance().stringForKey("Player", "value"), "newer");
-}
-
 TEST(Store, AFailedSetGoesOutWithTheNextWriteButAFailedCommitIsUndone) {
     HeadlessDevice device;
     auto& store = InfoUtils::getInstance();

@@ -81,7 +81,7 @@ constexpr Figure figures[] = {
     {"server: loadRank requests a second", "", none, "serverOverHttp/loadRank 100000: items_per_second"},
     {"server: syncPassed requests a second", "", none, "serverOverHttp/syncPassed 100000: items_per_second"},
     {"store: tasks and achievements, without the disk", "us", none, "saveTasksAndAchievements: cpu"},
-    {"saving frame: syncs of the disk", "", atMost(4), "savingFrame: syncs"},
+    {"saving frame: syncs of the disk", "", atMost(6), "savingFrame: syncs"},
     {"saving frame: processor time", "ms", atMost(1.5), "savingFrame: cpu"},
     {"saving frame: time, with the wait for the disk", "ms", none, "savingFrame: time"},
     {"store: 616 results, without the disk", "us", none, "saveEveryLevelsResult: cpu"},

@@ -3,12 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "data/progress/AchievementInfo.h"
+#include "data/progress/DeferredSave.h"
 #include "data/progress/LevelGroup.h"
 #include "data/progress/PassInfo.h"
 #include "data/progress/TaskInfo.h"
-#include "engine/nodes/Layer.h"
-#include "foundation/host/Device.h"
-#include "foundation/store/StoredValue.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -48,15 +46,14 @@ void savingFrame(benchmark::State& state) {
         Engine game({device.display, device.audio, **files, device.fonts, device.clock, device.entropy, device.http,
                      device.log, device.host});
         game.replaceScene(make<Scene>());
-        auto set = encryptEach({std::to_string(CommonUtils::deviceTime())}); // a fish of each colour to collect
-        set.emplace_back(encryptEach({"7|0|0", "8|0|0", "9|0|0", "10|0|0", "11|0|0", "12|0|0", "1|0|0"}));
-        StoredValue{StoreGroup::base, "FEF396D5-CFD8-41DE-B6AA-8CEBBD2FEF10"}.setValue(set);
         reportEveryAchievement();
         game.update(HeadlessDevice::frameSeconds);
+        auto& tasks = TaskInfo::getInstance();
+        auto& achievements = AchievementInfo::getInstance();
         const long syncsBefore = (*files)->syncs();
-        for (int fish = 0; auto _ : state) {
-            TaskInfo::getInstance().realizeDailyTask(DailyTaskType{7 + fish++ % 6}, 1);
-            AchievementInfo::getInstance().realizeAchievement(AchievementType::Ice, 1);
+        for (auto _ : state) {
+            saveNextFrame("SaveDailyTasks", [&] { tasks.saveDailyTasks(); }); // as a report of progress does
+            achievements.realizeAchievement(AchievementType::Ice, 1);
             game.update(HeadlessDevice::frameSeconds);
         }
         state.counters["syncs"] = {double((*files)->syncs() - syncsBefore), benchmark::Counter::kAvgIterations};
@@ -71,7 +68,7 @@ void saveEveryLevelsResult(benchmark::State& state) {
 }
 
 BENCHMARK(saveTasksAndAchievements)->Unit(benchmark::kMicrosecond);
-BENCHMARK(savingFrame)->Iterations(500)->Unit(benchmark::kMillisecond); // before the fish run out
+BENCHMARK(savingFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveEveryLevelsResult)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -96,7 +96,7 @@ void AchievementInfo::realizeAchievement(AchievementType type, int amount) {
     auto record = std::ranges::find(achievementRealizeds, type, &AchievementRealized::type);
     if (record == achievementRealizeds.end()) record = achievementRealizeds.insert(record, {type});
     record->progress += amount;
-    saveNextFrame("RealizeAchievement", {storedRecords, [this] { return storedForm(); }, announce});
+    saveNextFrame("RealizeAchievement", [this] { saveAchievementRealizeds(); });
 }
 
 bool AchievementInfo::rewardAchievement(AchievementType type) {

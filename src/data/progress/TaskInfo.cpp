@@ -118,7 +118,7 @@ void TaskInfo::realizeDailyTask(DailyTaskType type, int amount) {
         const auto counts = [](const DailyTask& other) { return other.type != FinishAll && isCompleted(other); };
         finishAll->progress = static_cast<int>(std::ranges::count_if(dailyTasks, counts));
     }
-    saveNextFrame("SaveDailyTasks", {storedSet, [this] { return storedForm(); }, announce});
+    saveNextFrame("SaveDailyTasks", [this] { saveDailyTasks(); });
 }
 
 bool TaskInfo::rewardDailyTask(DailyTaskType type) {

@@ -13,9 +13,9 @@
 // after, the draft is, and whoever finds it there finishes the rename.
 //
 // So the draft is on the disk before the token changes, and the token before the rename can be: otherwise a power cut
-// could leave a token that vouches for neither file. That is three syncs: the draft's, and two as the user defaults
-// flush, their own draft's and the save folder's, which groups written together share. The rename needs no sync of its
-// own, since until the disk has it the draft is still there, and vouched for.
+// could leave a token that vouches for neither file. That is three syncs: the draft's, the user defaults' and the
+// save folder's, which the user defaults make as they flush. The rename needs none of its own, since until the disk
+// has it the draft is still there, and vouched for.
 namespace qv {
 
 GroupFile::GroupFile(std::string_view group, FileSystem& files, UserDefaults& defaults)
@@ -42,31 +42,12 @@ ValueMap GroupFile::read() {
 }
 
 bool GroupFile::write(const ValueMap& values) {
-    const Write one[] = {{*this, values}};
-    return writeEach(one).front();
-}
-
-std::vector<bool> GroupFile::writeEach(std::span<const Write> writes) {
-    std::vector<Draft> drafts;
-    for (std::size_t at = 0; at < writes.size(); ++at) {
-        auto& [file, values] = writes[at];
-        if (auto token = file.writeDraft(values)) drafts.push_back({file, std::move(*token), at});
-    }
-    std::vector<bool> written(writes.size());
-    if (drafts.empty() || !replaceTokens(drafts)) return written;
-    for (const auto& [file, token, at] : drafts) {
-        file.renamePending = true;
-        file.finishRename();
-        written[at] = true;
-    }
-    return written;
-}
-
-std::optional<std::string> GroupFile::writeDraft(const ValueMap& values) {
-    if (!finishRename() || !setRejectedFileAside()) return std::nullopt;
+    if (!finishRename() || !setRejectedFileAside()) return false;
     const auto bytes = writePropertyList(values);
-    if (!files.write(draftPath(), bytes)) return std::nullopt;
-    return tokenOf(bytes);
+    if (!files.write(draftPath(), bytes) || !replaceToken(tokenOf(bytes))) return false;
+    renamePending = true;
+    finishRename();
+    return true;
 }
 
 std::optional<ValueMap> GroupFile::readIfVouchedFor(const std::string& candidate) const {
@@ -90,17 +71,11 @@ bool GroupFile::setRejectedFileAside() {
     return !fileRejected;
 }
 
-bool GroupFile::replaceTokens(const std::vector<Draft>& drafts) {
-    UserDefaults& defaults = drafts.front().file.defaults;
-    std::vector<std::string> oldTokens;
-    for (const auto& [file, token, at] : drafts) {
-        oldTokens.push_back(defaults.text(file.tokenKey));
-        defaults.set(file.tokenKey, token);
-    }
+bool GroupFile::replaceToken(std::string token) {
+    auto oldToken = defaults.text(tokenKey);
+    defaults.set(tokenKey, std::move(token));
     if (defaults.flush()) return true;
-    for (std::size_t each = 0; each < drafts.size(); ++each) { // or some later flush would disown the old files
-        defaults.set(drafts[each].file.tokenKey, std::move(oldTokens[each]));
-    }
+    defaults.set(tokenKey, std::move(oldToken)); // or some later flush would disown the old file
     return false;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/formats/PropertyList.h"
 
@@ -25,28 +23,12 @@ public:
     // moment, it reads either as it was or as it was meant to become.
     bool write(const ValueMap& values);
 
-    struct Write {
-        GroupFile& file;
-        const ValueMap& values;
-    };
-    // Writes several groups, each at most once and as `write` does, for the cost of one write of the tokens. Says which
-    // were written.
-    static std::vector<bool> writeEach(std::span<const Write> writes);
-
 private:
     std::string draftPath() const { return path + ".tmp"; }
     std::optional<ValueMap> readIfVouchedFor(const std::string& candidate) const;
     bool finishRename();
     bool setRejectedFileAside();
-    struct Draft {
-        GroupFile& file;
-        std::string token; // that vouches for it
-        std::size_t write;
-    };
-
-    // The token that vouches for the draft, once it is on the disk.
-    std::optional<std::string> writeDraft(const ValueMap& values);
-    static bool replaceTokens(const std::vector<Draft>& drafts);
+    bool replaceToken(std::string token);
 
     FileSystem& files;
     UserDefaults& defaults;

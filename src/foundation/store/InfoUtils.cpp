@@ -1,7 +1,5 @@
 #include "foundation/store/InfoUtils.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "foundation/cipher/Cipher.h"
 
@@ -48,24 +46,6 @@ bool InfoUtils::commitValueForKey(std::string_view group, std::string_view key, 
     std::swap(entry->second, value);
     if (isNew) info.valueMap.erase(entry);
     return false;
-}
-
-std::vector<bool> InfoUtils::setValuesForKeys(std::vector<Change> changes) {
-    std::vector<Info*> groups;
-    std::vector<std::size_t> groupOf;
-    for (auto& [group, key, value] : changes) {
-        auto& info = getInfo(group);
-        info.valueMap.insert_or_assign(std::string(key), std::move(value));
-        const auto found = std::ranges::find(groups, &info);
-        groupOf.push_back(found - groups.begin());
-        if (found == groups.end()) groups.push_back(&info);
-    }
-    std::vector<GroupFile::Write> writes;
-    for (Info* info : groups) writes.push_back({info->file, info->valueMap});
-    const auto written = GroupFile::writeEach(writes);
-    std::vector<bool> results;
-    for (const std::size_t group : groupOf) results.push_back(written[group]);
-    return results;
 }
 
 InfoUtils::Info& InfoUtils::getInfo(std::string_view group) {

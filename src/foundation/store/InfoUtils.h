@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/store/GroupFile.h"
 
@@ -30,15 +29,6 @@ public:
 
     // For payments and claims, which must not count unless they are saved: a failed write changes nothing.
     bool commitValueForKey(std::string_view group, std::string_view key, Value value);
-
-    struct Change {
-        std::string_view group;
-        std::string_view key;
-        Value value;
-    };
-    // Sets them all and writes their groups together, which costs one write of the tokens for all. Says for each
-    // change whether its group was written.
-    std::vector<bool> setValuesForKeys(std::vector<Change> changes);
 
     Info& getInfo(std::string_view group);
     static std::string getInfoToken(const std::string& filePath);
