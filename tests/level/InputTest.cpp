@@ -215,6 +215,10 @@ TEST_F(Hints, AReshuffleMayPlantARunAcrossAnEmptyCell) {
         const auto before = shuffles();
         start({"r r _ b r"});
         EXPECT_GT(shuffles(), before);
+        EXPECT_EQ(game->outcome(), GameScene::Outcome::Playing);
+        EXPECT_TRUE(findHint(level().board)) << "the run planted is one swap short";
+        EXPECT_TRUE(findGroups(level().board).empty());
+        EXPECT_EQ(count(ElementType::FishRed), 3);
     }
 }
 

@@ -44,7 +44,8 @@ Entry entryOf(DailyTaskType type) {
 }
 
 std::optional<std::int64_t> storedDrawTime() {
-    const auto& items = storedSet.value().asList();
+    const Value stored = storedSet.value();
+    const auto& items = stored.asList();
     if (items.size() != 2) return std::nullopt;
     return leadingNumber<std::int64_t>(CommonUtils::decrypt(items[0].asString()));
 }

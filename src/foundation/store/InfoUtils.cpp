@@ -20,7 +20,7 @@ InfoUtils& InfoUtils::getInstance() {
     return engine().service<InfoUtils>();
 }
 
-const Value& InfoUtils::valueForKey(std::string_view group, std::string_view key) {
+Value InfoUtils::valueForKey(std::string_view group, std::string_view key) {
     return lookUp(getInfo(group).valueMap, key);
 }
 

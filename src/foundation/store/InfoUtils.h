@@ -19,8 +19,8 @@ public:
 
     static InfoUtils& getInstance();
 
-    // The null value when the key is absent. Valid until the key is set.
-    const Value& valueForKey(std::string_view group, std::string_view key);
+    // A copy of the stored value; the null value when the key is absent.
+    Value valueForKey(std::string_view group, std::string_view key);
     std::string stringForKey(std::string_view group, std::string_view key);
 
     // False when the group could not be written. The value then stays in memory and goes out with the next write.

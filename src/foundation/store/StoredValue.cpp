@@ -20,7 +20,7 @@ std::vector<std::string> decryptEach(const Value& list) {
     return texts;
 }
 
-const Value& StoredValue::value() const {
+Value StoredValue::value() const {
     return InfoUtils::getInstance().valueForKey(group, key);
 }
 

@@ -28,7 +28,7 @@ struct StoredValue {
     std::string_view group;
     std::string_view key;
 
-    const Value& value() const;
+    Value value() const;
     std::string text() const;
     std::vector<std::string> texts() const { return decryptEach(value()); }
     template <class Number = int>
