@@ -173,15 +173,26 @@ TEST_F(Matching, MergingPufferfishKeepTheirCellsUntilTheyArrive) {
                  ". . puff1 eel+house _"});
 }
 
+// The middle column crosses the bottom row, and the top row stays a group of its own that shares its middle cell with
+// the cross. The top row goes first: the cell counts and scores with it, or merges into it, and the cross makes do
+// with the rest.
 TEST_F(Matching, APieceInTwoGroupsIsUsedOnce) {
-    for (const std::string kind : {"puff", "r"}) {
-        const auto row = [&](std::string line) {
-            for (std::size_t at; (at = line.find('#')) != line.npos;) line.replace(at, 1, kind);
-            return line;
-        };
-        start({row("# # # #"), row("# # # #"), row("# # # #"), row("# # # #")}); // settling finds no orphan
-        EXPECT_LE(level().board.cellsWhere([](const Block& block) { return block.element != nullptr; }).size(), 12u);
-    }
+    file.properties.targets = {{FishRed, 20}};
+    start({"r r r",
+           "g r b",
+           "r r r"});
+    expectBoard({"_ _  _",
+                 "_ _  _",
+                 "g r@ b"});
+    EXPECT_EQ(realized(FishRed), 7);
+    EXPECT_EQ(level().score, 3 * 15 + 4 * 40);
+
+    start({"puff puff puff",
+           "g    puff b",
+           "puff puff puff"});
+    expectBoard({"_ _     _",
+                 "_ puff1 _",
+                 "g puff1 b"});
 }
 
 TEST_F(Matching, AFishThatAMagicBlastHidButThatStaysIsShownAgain) {

@@ -1,5 +1,7 @@
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "playtest/play/Jobs.h"
 #include "playtest/play/LevelSource.h"
@@ -19,15 +21,23 @@ struct Options {
     int runs = 1;
     int jobs = allCores();
     std::optional<std::string> moves;
+    std::vector<std::string> boosters;
 
     int numberOf(const Trial& trial) const { return file.empty() ? trial.index + 1 : 0; }
 };
+
+StartBoosters chosenBoosters(const Options& options) {
+    const auto chosen = [&](std::string_view name) {
+        return std::ranges::find(options.boosters, name) != options.boosters.end();
+    };
+    return {.addStep = chosen("steps"), .doubleScore = chosen("double"), .useRecommendedProp = chosen("recommended")};
+}
 
 Result<std::vector<Trial>> loadTrials(const Options& options) {
     if (!options.file.empty()) {
         const auto file = readLevelSource(options.file);
         if (!file) return file.failure();
-        return std::vector{Trial{*file}};
+        return std::vector{Trial{*file, Trial::ordinaryIndex, chosenBoosters(options)}};
     }
     const auto range = parseLevelRange(options.levels);
     if (!range) return range.failure();
@@ -35,6 +45,7 @@ Result<std::vector<Trial>> loadTrials(const Options& options) {
     for (int number = range->first; number <= range->last; ++number) {
         auto trial = installedTrial(number - 1);
         if (!trial) return trial.failure();
+        trial->boosters = chosenBoosters(options);
         trials.push_back(std::move(*trial));
     }
     return trials;
@@ -47,7 +58,9 @@ int refuse(const Failure& failure) {
 
 void printFault(const Options& options, const Trial& trial, const Run& run) {
     const auto level = options.file.empty() ? fmt::format("--level {}", trial.index + 1) : "--file " + options.file;
-    fmt::print(stderr, "Fault: {}\n  playtest {} --seed {} --moves '{}'\n", *run.fault, level, run.seed,
+    const auto boosters =
+        options.boosters.empty() ? "" : fmt::format(" --boosters {}", fmt::join(options.boosters, ","));
+    fmt::print(stderr, "Fault: {}\n  playtest {}{} --seed {} --moves '{}'\n", *run.fault, level, boosters, run.seed,
                movesAsText(run.moves));
 }
 
@@ -106,6 +119,10 @@ int main(int argc, char** argv) {
     app.add_flag("--json", options.json, "Print lines of JSON");
     auto* bot = app.add_option("--bot", options.bot, "Who plays")->check(CLI::IsMember({"greedy", "random"}));
     auto* runs = app.add_option("--runs", options.runs, "Runs of each level")->check(CLI::Range(1, 1'000'000));
+    app.add_option("--boosters", options.boosters, "Start boosters to take, each given to the player first")
+        ->type_name("steps,double,recommended")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"steps", "double", "recommended"}));
     auto* jobs = app.add_option("--jobs", options.jobs, "Threads; by default one a core")->check(CLI::Range(1, 1024));
     app.add_option("--moves", options.moves, "One run: swipe from cell A to cell B, and so on")
         ->type_name("A-B,A-B,...")

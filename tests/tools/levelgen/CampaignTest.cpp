@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/progress/LevelGroup.h"
+#include "data/props/PropsInfo.h"
 #include "level/board/LevelNames.h"
 #include "levelgen/design/Audit.h"
 #include "levelgen/design/Survey.h"
@@ -45,6 +46,37 @@ TEST(Campaign, EveryKindTargetAndBoosterHasItsShare) {
     for (const auto& booster : boosterNames())
         EXPECT_GE(uses([&](auto& level) { return level.properties.recommended == booster.type; }), fewestUses)
             << booster.name;
+}
+
+// The level-start dialog gives a booster the first time that it shows it, and points the player to it. The booster
+// must not win the level before its first move, nor take away all of a new piece that the level then brings in.
+TEST(Campaign, TheLevelThatGivesABoosterIsStillPlayedWithIt) {
+    std::set<PropsType> given;
+    std::set<ElementType> met;
+    for (int index = 0; const LevelFile& level : campaign()) {
+        std::set<ElementType> fresh;
+        for (const Placement& placed : level.placements) {
+            if (!met.contains(placed.type)) fresh.insert(placed.type);
+        }
+        met.insert(fresh.begin(), fresh.end());
+        const auto booster = level.properties.recommended;
+        if (booster && given.insert(*booster).second) {
+            playtest::Session session;
+            session.start({level, index, {.useRecommendedProp = true}}, 1);
+            const Board& board = session.level().board;
+            EXPECT_EQ(PropsInfo::numOfProps(*booster), 0) << "level " << index + 1 << " leaves its booster unused";
+            EXPECT_EQ(session.fault, std::nullopt) << "level " << index + 1;
+            EXPECT_FALSE(session.isOver()) << "level " << index + 1 << " is decided before a move";
+            for (const ElementType type : fresh) {
+                if (level.properties.weights.contains(type)) continue; // more are on their way
+                EXPECT_TRUE(std::ranges::any_of(board.blocks,
+                                                [&](auto& block) { return block.holds(type) || block.layer(type); }))
+                    << "level " << index + 1 << " has none left of what it brings in";
+            }
+        }
+        ++index;
+    }
+    EXPECT_EQ(given.size(), boosterNames().size());
 }
 
 TEST(Campaign, SomethingNewComesEveryFewLevelsUntilAllIsMet) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/props/PropsInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "level/board/LevelNames.h"
@@ -88,6 +89,30 @@ TEST(Playtest, TheTutorialScriptsRunToTheirLastPageAndTheWin) {
         }
         EXPECT_GE(finished, 95) << "level " << number;
     }
+}
+
+TEST(Playtest, ARunTakesTheBoostersThatItIsGiven) {
+    Trial trial = level(6);
+    const auto iceLayers = [](const Session& session) {
+        std::vector<int> statuses;
+        for (const Block& block : session.level().board.blocks) {
+            if (const GameElement* ice = block.layer(IceBlock)) statuses.push_back(ice->getElementStatus());
+        }
+        return statuses;
+    };
+    Session plain;
+    plain.start(trial, 1);
+    const auto thick = iceLayers(plain);
+
+    trial.boosters = {.addStep = true, .doubleScore = true, .useRecommendedProp = true};
+    Session boosted;
+    boosted.start(trial, 1);
+    EXPECT_EQ(boosted.level().steps, plain.level().steps + 5);
+    EXPECT_EQ(boosted.level().doubleFactor, 2);
+    ASSERT_EQ(iceLayers(boosted).size(), thick.size());
+    for (std::size_t i = 0; i < thick.size(); ++i) EXPECT_EQ(iceLayers(boosted)[i], thick[i] - 1);
+    for (const auto type : {PropsType::AddStep, PropsType::Double, PropsType::Torch})
+        EXPECT_EQ(PropsInfo::numOfProps(type), 0) << "each was given once and spent";
 }
 
 TEST(Playtest, TheChecksAtRestFindWhatIsWrong) {

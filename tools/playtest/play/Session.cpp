@@ -1,6 +1,7 @@
 #include "playtest/play/Session.h"
 
 #include "BuildSettings.h"
+#include "data/props/PropsInfo.h"
 #include "engine/core/Assets.h"
 #include "foundation/ui/NodeSearch.h"
 #include "playtest/play/RestChecks.h"
@@ -43,7 +44,8 @@ void Session::start(const Trial& trial, std::uint64_t seed) {
     frames = 0;
     pages.clear();
     fault.reset();
-    scene = GameScene::create(trial.index, trial.file, {}, *this);
+    giveBoosters(trial);
+    scene = GameScene::create(trial.index, trial.file, trial.boosters, *this);
     device.engine().replaceScene(scene);
     settle();
 }
@@ -70,6 +72,16 @@ std::optional<Swap> Session::shownSwipe() const {
     const Page* page = scene->tutorial.currentPage();
     if (!page || page->shows != Page::Shows::Swipe) return std::nullopt;
     return Swap{page->cells[0], page->cells[1]};
+}
+
+// The player owns one of each booster chosen, which the level then spends.
+void Session::giveBoosters(const Trial& trial) {
+    const auto give = [](bool chosen, std::optional<PropsType> type) {
+        if (chosen && type) PropsInfo::changeNumOfProps(*type, 1);
+    };
+    give(trial.boosters.addStep, PropsType::AddStep);
+    give(trial.boosters.doubleScore, PropsType::Double);
+    give(trial.boosters.useRecommendedProp, trial.file.properties.recommended);
 }
 
 void Session::step() {

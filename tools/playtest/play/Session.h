@@ -11,6 +11,7 @@ struct Trial {
 
     LevelFile file;
     int index = ordinaryIndex;
+    StartBoosters boosters; // each given to the player before the level starts
 };
 
 // Loads what the application has loaded by the time that a level starts.
@@ -47,6 +48,7 @@ private:
     Ref<Node> levelStartDialog(int, Callback) override { return make<Node>(); }
     Ref<Node> store() override { return make<Node>(); }
 
+    void giveBoosters(const Trial& trial);
     void step();
     void answerPage();
     void settle();
