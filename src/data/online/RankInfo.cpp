@@ -40,7 +40,7 @@ void RankInfo::loadRank(int level, std::function<void(bool)> callback, bool show
 }
 
 void RankInfo::keep(int level, const ReplyReader& reply) {
-    if (const auto place = reply["me"].integer(); place >= 0) myRanks[level] = *place;
+    if (const auto place = reply["me"].integer()) myRanks[level] = *place;
     if (!reply["list"].isArray()) return;
 
     const auto myDeviceId = CommonUtils::getDeviceUID();

@@ -24,11 +24,10 @@ public:
 
     std::optional<std::string> text() const;
     std::optional<int> integer() const;
-    // Counts, scores, levels and times travel as texts. None of them can be negative.
+    // Counts, scores, levels and times travel as texts that begin with a decimal number, negative ones too.
     template <class Number = int>
     std::optional<Number> numberText() const {
-        const auto number = leadingNumber<Number>(text().value_or(""));
-        return number >= 0 ? number : std::nullopt;
+        return leadingNumber<Number>(text().value_or(""));
     }
     std::string name() const; // a text in base64; empty when absent
 
