@@ -2,6 +2,7 @@
 
 #include "foundation/cipher/Cipher.h"
 #include "level/LevelTest.h"
+#include "level/board/Paths.h"
 
 namespace qv::test {
 namespace {
@@ -96,6 +97,39 @@ TEST_F(Reading, AWayThatLeadsNowhereIsGivenUpQuickly) {
     field[0].replace(0, 5, "mark");
     start(field);
     EXPECT_EQ(level().board.snailWays.at(0).size(), 1u);
+}
+
+// Steps fill the board, and the way winds through all of them to an end in the top-left corner.
+TEST_F(Reading, AWayAsLongAsTheBoardIsLargeIsFollowedToItsEnd) {
+    constexpr int columns = 256, rows = 512;
+    Board board(columns, rows);
+    for (Block& block : board.blocks) {
+        block.exists = true;
+        block.subElements.push_back(make<GameElement>(SnailWay));
+    }
+    board[0].subElements.push_back(make<GameElement>(SnailWayMark, SnailWayMarkStatus::Begin));
+    const int end = board.cellAt(0, rows - 1);
+    board[end].subElements = {make<GameElement>(SnailWayMark, SnailWayMarkStatus::End)};
+    const Cells way = findSnailWay(board, 0);
+    EXPECT_EQ(way.size(), board.blocks.size());
+    EXPECT_EQ(way.back(), end);
+}
+
+// The board is empty, and its columns are chained from top to bottom by channels: whether its first cell can be fed
+// is found by climbing through every cell.
+TEST_F(Reading, AClimbThroughEveryCellOfTheLargestBoardComesToItsEnd) {
+    constexpr int columns = 256, rows = 4096;
+    Board board(columns, rows);
+    for (Block& block : board.blocks) block.exists = true;
+    for (int column = 0; column + 1 < columns; ++column) {
+        const int exit = board.cellAt(column, rows - 1);
+        board[exit].subElements.push_back(make<GameElement>(Channel, ChannelType::Out));
+        board[exit].subElements.back()->setTag(column);
+        board.channels[column] = {{ChannelType::Out, exit}, {ChannelType::In, board.cellAt(column + 1, 0)}};
+    }
+    EXPECT_TRUE(board.isNearbyCanForFull(0));
+    board.walls.emplace(board.cellAt(0, 1), 0);
+    EXPECT_FALSE(board.isNearbyCanForFull(0));
 }
 
 } // namespace
