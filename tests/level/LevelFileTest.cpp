@@ -19,10 +19,12 @@ struct Tile {
     int row;
 };
 
-// A map of 3 x 3 cells.
-std::string tmx(std::map<std::string, std::string> properties, const std::vector<Tile>& tiles = {}) {
+// A map of 3 x 3 cells, unless told otherwise.
+std::string tmx(std::map<std::string, std::string> properties, const std::vector<Tile>& tiles = {}, int columns = 3,
+                int rows = 3) {
     properties.insert({{"Element", "FishRed,FishBlue"}, {"Step", "9"}, {"Score", "1,2,3"}});
-    std::string text = R"(<map width="3" height="3" tilewidth="10" tileheight="10"><properties>)";
+    std::string text =
+        fmt::format(R"(<map width="{}" height="{}" tilewidth="10" tileheight="10"><properties>)", columns, rows);
     for (const auto& [name, value] : properties)
         text += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
     std::string objects;
@@ -30,7 +32,8 @@ std::string tmx(std::map<std::string, std::string> properties, const std::vector
     for (int id = 0; const auto& [type, column, row] : tiles) {
         text += fmt::format(R"(<tile id="{}"><properties><property name="Type" value="{}"/></properties></tile>)", id++,
                             type);
-        objects += fmt::format(R"(<object gid="{}" x="{}" y="{}" height="10"/>)", id, column * 10 + 4, (2 - row) * 10);
+        objects +=
+            fmt::format(R"(<object gid="{}" x="{}" y="{}" height="10"/>)", id, column * 10 + 4, (rows - 1 - row) * 10);
     }
     return text + R"(</tileset><objectgroup name="Elements">)" + objects + "</objectgroup></map>";
 }
@@ -72,6 +75,17 @@ TEST_F(Reading, TheRecordsOfACellResolveToOnePiece) {
     EXPECT_THAT(level().board.blackPearlCollectorColumns, ElementsAre(2));
 }
 
+TEST_F(Reading, StarScoresOfZeroOrLessLightAtTheFirstPoints) {
+    const auto parsed = parseLevel(tmx({{"Score", "0,-5,30"}}));
+    ASSERT_TRUE(parsed);
+    EXPECT_THAT(parsed->properties.starScores, ElementsAre(0, -5, 30));
+    file.properties.starScores = parsed->properties.starScores;
+    start({"r r g r"});
+    EXPECT_FALSE(played("getstar") || findPicture("common-star-2.png"));
+    move({3, 0}, {2, 0});
+    EXPECT_TRUE(played("getstar") && findPicture("common-star-2.png"));
+}
+
 TEST_F(Reading, AFlawedFileFailsWithItsNameAndTheReason) {
     const std::pair<std::string, std::string> flaws[] = {
         {"", "missing"},
@@ -79,8 +93,11 @@ TEST_F(Reading, AFlawedFileFailsWithItsNameAndTheReason) {
         {tmx({{"Target", "Shark:many"}}), "not a number"},
         {tmx({{"Element", "FishRed:nan"}}), "not a number"},
         {tmx({{"Step", ""}}), "not a number"},
-        {tmx({{"Score", "5,6"}}), "three positive"},
-        {tmx({{"Score", "5,6,0"}}), "three positive"},
+        {tmx({{"Score", "5,6"}}), "three star scores"},
+        {tmx({{"Score", "5,6,x"}}), "not a number"},
+        {tmx({{"Score", "5,6,0"}}), "third star score"},
+        {tmx({{"Score", "5,6,-1"}}), "third star score"},
+        {tmx({}, {}, 4096, 257), "at most 1048576 cells"},
         {tmx({{"Element", "Numismatics"}}, {{"SeaGrass", 0, 0}}), "names no fish"},
         {tmx({}, {{"Dolphin", 2, 0}}), "sticks out"},
     };
@@ -90,6 +107,21 @@ TEST_F(Reading, AFlawedFileFailsWithItsNameAndTheReason) {
         ASSERT_FALSE(scene) << text;
         EXPECT_THAT(scene.failure().reason, testing::AllOf(HasSubstr("level_41.tmx.bin"), HasSubstr(reason)));
     }
+}
+
+TEST_F(Reading, ABoardMayBeAsLargeAsItsCellsFitInMemory) {
+    const auto wide =
+        parseLevel(tmx({{"Target", "FishRed:30"}},
+                       {{"FishRed", 40, 4}, {"FishRed", 41, 4}, {"FishGreen", 42, 4}, {"FishRed", 43, 4}}, 44, 5));
+    ASSERT_TRUE(wide);
+    game = make<GameScene>(levelIndex, *wide, boosters, menus);
+    engine().replaceScene(game);
+    device.waitUntil([&] { return !game->isBusy() || game->tutorial.isShowing(); });
+    if (game->tutorial.isShowing()) device.tap({1, 1});
+    settle();
+    move({43, 4}, {42, 4});
+    EXPECT_GE(realized(FishRed), 3);
+    EXPECT_TRUE(parseLevel(tmx({}, {}, 4096, 256)));
 }
 
 TEST_F(Reading, AWayThatLeadsNowhereIsGivenUpQuickly) {
