@@ -1,5 +1,7 @@
 #include "level/board/Paths.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -37,12 +39,20 @@ Cells search(const Board& board, int start, const auto& judge) {
     return {start};
 }
 
+// A mark lays a step of its own, which does not make its cell part of another way: only a step laid there does.
+bool isWayStep(const Block& block) {
+    const auto layers = [&](ElementType type) {
+        return std::ranges::count(block.subElements, type, &GameElement::getElementType);
+    };
+    return layers(SnailWay) > layers(SnailWayMark);
+}
+
 } // namespace
 
 Cells findSnailWay(const Board& board, int begin) {
     return search(board, begin, [](const Block&, GEOrientation, const Block& to) {
-        if (to.layer(SnailWayMark)) return to.layer(SnailWayMark, SnailWayMarkStatus::End) ? Step::Goal : Step::Blocked;
-        return to.layer(SnailWay) ? Step::Onward : Step::Blocked;
+        if (to.layer(SnailWayMark, SnailWayMarkStatus::End)) return Step::Goal;
+        return isWayStep(to) ? Step::Onward : Step::Blocked;
     });
 }
 
