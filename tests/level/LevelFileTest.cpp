@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include <fmt/core.h>
 
+#include "engine/nodes/RadialTimer.h"
 #include "foundation/cipher/Cipher.h"
 #include "level/LevelTest.h"
 #include "level/board/Paths.h"
@@ -84,6 +87,16 @@ TEST_F(Reading, StarScoresOfZeroOrLessLightAtTheFirstPoints) {
     EXPECT_FALSE(played("getstar") || findPicture("common-star-2.png"));
     move({3, 0}, {2, 0});
     EXPECT_TRUE(played("getstar") && findPicture("common-star-2.png"));
+}
+
+// Why the reader refuses a third star score of 0 or less: the gauge and its star marks are drawn in shares of it.
+TEST_F(Reading, AThirdStarScoreOfZeroWouldLeaveTheGaugeAndItsStarsNowhere) {
+    file.properties.starScores = {0, 0, 0};
+    start({"r r g r"});
+    const auto* gauge = find<RadialTimer>();
+    ASSERT_TRUE(gauge);
+    EXPECT_TRUE(std::isnan(gauge->percentage()));
+    EXPECT_FALSE(std::isfinite(findPicture("common-star-1.png")->x()));
 }
 
 TEST_F(Reading, AFlawedFileFailsWithItsNameAndTheReason) {
