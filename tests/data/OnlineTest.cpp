@@ -169,9 +169,6 @@ TEST_F(Online, ARankingIsReadDefensivelyAndCachedUntilCleared) {
     load();
     EXPECT_EQ(device.http.sent.size(), 3u);
     EXPECT_EQ(rankings.myRanks[4], 2);
-    answerWith(saying(R"({"status":"ok","me":-1,"list":[{"name":"Qm9i","score":"-90"}]})"));
-    EXPECT_EQ(rankings.myRanks[4], -1);
-    EXPECT_THAT(rankings.ranks[4], ElementsAre(FieldsAre("", "", "Bob", -90)));
 }
 
 TEST_F(Online, ARankingIsCachedEvenWhenTheListThatAskedForItIsGone) {

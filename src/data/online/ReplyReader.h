@@ -29,6 +29,11 @@ public:
     std::optional<Number> numberText() const {
         return leadingNumber<Number>(text().value_or(""));
     }
+    // One that the player is shown, as a count, a score or a level: below 0 it counts as absent, as none can be.
+    std::optional<int> shownNumberText() const {
+        const auto number = numberText();
+        return number >= 0 ? number : std::nullopt;
+    }
     std::string name() const; // a text in base64; empty when absent
 
     std::vector<ReplyReader> items() const;
