@@ -81,19 +81,32 @@ TEST_F(Online, TheProfileTakesOnlyWellFormedMembers) {
     answerWith(saying(R"({"status":"ok","id":"ABC234","ips":"2 friends","ihp":"31","imp":"5","time":"5000000000"})"));
     EXPECT_THAT(heard, ElementsAre(events::signIn, events::inviteReward, events::lottery));
 
+    // A time so late that the clock would overflow as it counted on is refused, like the members of the wrong type.
     Player::loadInfo();
     answerWith(saying(R"({"status":"ok","id":"","ips":7,"ihp":"2147483648","imp":"x","time":"9223372036854775807"})"));
-    Player::loadInfo();
-    answerWith(saying(R"({"status":"ok","ips":"-1","ihp":"-2147483648","imp":"-5","time":"-1"})"));
     device.wait(10.1f);
     EXPECT_EQ(Player::getServerTime(), 5'000'000'010);
-    EXPECT_EQ(device.http.sent.size(), 3u);
+    EXPECT_EQ(device.http.sent.size(), 2u);
 
     restart();
     EXPECT_EQ(Player::getServerTime(), 0);
     EXPECT_EQ(Player::getIDCode(), "ABC234");
     EXPECT_EQ(std::tuple(Player::getInvitePlayers(), Player::getInviteeHighPassed(), Player::getInviteeMostPaid()),
               std::tuple(2, 31, 5));
+}
+
+TEST_F(Online, NegativeNumbersAreTakenAsTheyComeAndATimeOfMinusOneStopsTheClock) {
+    Player::setServerTime(5'000'000'000);
+    listenTo({events::lottery, events::inviteReward, events::signIn});
+    Player::loadInfo();
+    answerWith(saying(R"({"status":"ok","ips":"-1","ihp":"-2147483648","imp":"-5 coins","time":"-1"})"));
+    EXPECT_THAT(heard, ElementsAre(events::signIn, events::inviteReward, events::lottery));
+    device.wait(10.1f);
+    EXPECT_FALSE(Player::hasServerTime());
+
+    restart();
+    EXPECT_EQ(std::tuple(Player::getInvitePlayers(), Player::getInviteeHighPassed(), Player::getInviteeMostPaid()),
+              std::tuple(-1, std::numeric_limits<int>::min(), -5));
 }
 
 TEST_F(Online, AsksAgainAMinuteAfterEvenAFailedAnswerWhateverTheScene) {

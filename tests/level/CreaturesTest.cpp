@@ -177,6 +177,19 @@ TEST_F(Creatures, ASnailNeverStopsOnOrDeletesAnother) {
     expectBoard({"_ snail snail b y"});
 }
 
+TEST_F(Creatures, AWayPassesThroughTheBeginningOfAnotherWhereAStepIsLaid) {
+    start({"mark r+way mark+way g+way b+mark1"});
+    block({0, 0}).element->setElementStatus(SnailStatus::Super);
+    passTurn();
+    expectBoard({"snail _ snail _ _"});
+    EXPECT_EQ(realized(Snail), 1);
+
+    start({"mark r+way mark g+way b+mark1"});
+    block({0, 0}).element->setElementStatus(SnailStatus::Super);
+    passTurn();
+    expectBoard({"snail1 r snail g b"});
+}
+
 TEST_F(Creatures, ButterfliesClimbPastLoosePiecesOnly) {
     start({"r   . crab",
            "fly . fly",

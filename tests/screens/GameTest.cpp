@@ -73,6 +73,13 @@ std::string GameTest::askServer(std::string_view name, std::string_view json) {
     return CommonUtils::decrypt(server->answer(name, "data=" + CommonUtils::encrypt(json)).body);
 }
 
+void GameTest::lieAbout(std::string_view name, std::string json) {
+    device.http.server = [honest = device.http.server, url = fmt::format("/{}.do", name),
+                          json](const HttpRequest& sent) {
+        return sent.url.ends_with(url) ? HttpReply{true, CommonUtils::encrypt(json)} : honest(sent);
+    };
+}
+
 void GameTest::launch() {
     device.restart();
     ASSERT_TRUE(startGame(engine()));

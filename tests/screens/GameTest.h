@@ -28,6 +28,8 @@ protected:
     void goOffline() { device.http.server = nullptr; }
     // The answer to another player's request.
     std::string askServer(std::string_view name, std::string_view json);
+    // From now on the server answers every request of this name with this JSON.
+    void lieAbout(std::string_view name, std::string json);
 
     void launch(); // or start again
     // Leaves the game for a while, and comes back to it.

@@ -298,6 +298,15 @@ TEST_P(Invitations, ATypedCodeGetsTheServersVerdict) {
     EXPECT_TRUE(says("LoadInviteeFailed"));
 }
 
+TEST_P(Invitations, TheInviteeListShowsNoCountBelowZero) {
+    skipTutorials();
+    launch();
+    lieAbout("loadInvitee", R"({"status":"ok","list":[{"gcid":"","name":"Ym9i","coin":"-1","pass":"-2147483648"}]})");
+    tapPicture("map-lable-awards.png");
+    tapText("InviteeList");
+    EXPECT_TRUE(shows("bob") && says("Level", 0) && shows("0"));
+}
+
 TEST_P(Invitations, WithoutAServerEveryButtonSaysSo) {
     goOffline();
     launch();

@@ -217,6 +217,15 @@ TEST_P(LevelStart, TheRankingListsTheBestOrSaysWhyNot) {
     EXPECT_TRUE(says("NeedServer"));
 }
 
+TEST_P(LevelStart, TheRankingShowsNoPlaceOrScoreBelowZero) {
+    win(1);
+    launch();
+    lieAbout("loadRank", R"({"status":"ok","me":-1,"list":[{"name":"Ym9i","score":"-40"}]})");
+    tapLevel(0);
+    tapPicture("window-start-rank.png");
+    EXPECT_TRUE(says("UserNoRank") && says("Score", 0));
+}
+
 TEST_P(LevelStart, ALongNameInTheRankingWrapsBesideThePhoto) {
     win(1);
     const std::string names[] = {"Bartholomew Maximilian Quintus", "海底探险家小明和他的朋友们一起玩耍", "Bo Li"};

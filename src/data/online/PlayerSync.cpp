@@ -13,7 +13,8 @@ namespace {
 constexpr float pollSeconds = 60;
 constexpr std::string_view clockTimer = "ServerTimeScheduler";
 constexpr float clockTickSeconds = 0.1f;
-constexpr std::int64_t latestServerTime = std::int64_t{1} << 62; // leaves room to count on from it
+// A later time is refused, since counting on from it could overflow the clock.
+constexpr std::int64_t latestServerTime = std::int64_t{1} << 62;
 
 struct ServerClock {
     std::int64_t serverTime = 0;

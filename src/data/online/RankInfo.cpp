@@ -14,7 +14,7 @@ RankPlayer readRow(const ReplyReader& item, const std::string& myDeviceId) {
     RankPlayer row{.did = item["did"].text().value_or(""),
                    .gcid = item["gcid"].text().value_or(""),
                    .name = item["name"].name(),
-                   .score = item["score"].numberText().value_or(0)};
+                   .score = item["score"].shownNumberText().value_or(0)};
     if (row.did == myDeviceId) row.name = localized("Me");
     if (row.name.empty()) row.name = localized("Player");
     return row;
@@ -40,6 +40,7 @@ void RankInfo::loadRank(int level, std::function<void(bool)> callback, bool show
 }
 
 void RankInfo::keep(int level, const ReplyReader& reply) {
+    // Like a count, the place is shown as it is, so one below 0 counts as absent.
     if (const auto place = reply["me"].integer(); place >= 0) myRanks[level] = *place;
     if (!reply["list"].isArray()) return;
 

@@ -24,10 +24,14 @@ public:
 
     std::optional<std::string> text() const;
     std::optional<int> integer() const;
-    // Counts, scores, levels and times travel as texts. None of them can be negative.
+    // Counts, scores, levels and times travel as texts that begin with a decimal number, negative ones too.
     template <class Number = int>
     std::optional<Number> numberText() const {
-        const auto number = leadingNumber<Number>(text().value_or(""));
+        return leadingNumber<Number>(text().value_or(""));
+    }
+    // One that the player is shown, as a count, a score or a level: below 0 it counts as absent, as none can be.
+    std::optional<int> shownNumberText() const {
+        const auto number = numberText();
         return number >= 0 ? number : std::nullopt;
     }
     std::string name() const; // a text in base64; empty when absent

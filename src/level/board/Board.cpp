@@ -99,31 +99,66 @@ int Board::channelEnd(const GameElement& layer, int channelType) const {
     return end == ends.end() ? noCell : end->second;
 }
 
+// A cell passes when it holds a piece that may fall, or is empty and fed through its channel or from above. The climb
+// from cell to cell can be as long as the board is large, so it keeps the cells waiting on it in a list of its own.
 bool Board::isNearbyCanForFull(int cell) const {
+    struct Waiting {
+        int cell;
+        bool onChannel; // on the cell above the channel's entrance; else on the cell above it
+    };
+    std::vector<Waiting> waiting;
     Cells exitsTried;
-    return canPassDown(cell, exitsTried);
+    for (;;) {
+        const Block& block = blocks[cell];
+        const int above = neighbour(cell, GEOrientation::Up);
+        bool passes = false;
+        if (!block.exists) {
+            passes = false;
+        } else if (block.element) {
+            passes = block.isCanForFull() && opensDown(cell);
+        } else if (const int entrance = untriedEntrance(block, exitsTried);
+                   entrance != noCell && blocks[entrance].isCanForFull()) {
+            passes = opensDown(cell);
+        } else if (entrance != noCell && neighbour(entrance, GEOrientation::Up) != noCell) {
+            waiting.push_back({cell, true});
+            cell = neighbour(entrance, GEOrientation::Up);
+            continue;
+        } else if (above == noCell) {
+            passes = opensDown(cell);
+        } else {
+            waiting.push_back({cell, false});
+            cell = above;
+            continue;
+        }
+
+        // The answer goes down to the cells waiting on it. One whose channel failed may still be fed from above.
+        for (;; waiting.pop_back()) {
+            if (waiting.empty()) return passes;
+            const auto [below, onChannel] = waiting.back();
+            const int up = neighbour(below, GEOrientation::Up);
+            if (passes || !onChannel) {
+                passes = passes && opensDown(below);
+            } else if (up == noCell) {
+                passes = opensDown(below);
+            } else {
+                waiting.back().onChannel = false;
+                cell = up;
+                break;
+            }
+        }
+    }
 }
 
-bool Board::canPassDown(int cell, Cells& exitsTried) const {
-    const Block& block = blocks[cell];
-    if (!block.exists) return false;
-    const int above = neighbour(cell, GEOrientation::Up);
-    const bool supplied =
-        block.element ? block.isCanForFull()
-                      : isFedThroughChannel(block, exitsTried) || above == noCell || canPassDown(above, exitsTried);
-    return supplied && (block.row == 0 || isCanSwap(cell, cell - columns_));
+bool Board::opensDown(int cell) const {
+    return blocks[cell].row == 0 || isCanSwap(cell, cell - columns_);
 }
 
 // An exit may lie above its own entrance, so each is followed only once.
-bool Board::isFedThroughChannel(const Block& block, Cells& exitsTried) const {
+int Board::untriedEntrance(const Block& block, Cells& exitsTried) const {
     const GameElement* exit = block.layer(Channel, ChannelType::Out);
-    if (!exit || block.isBlockClosedDoor() || contains(exitsTried, block.index)) return false;
+    if (!exit || block.isBlockClosedDoor() || contains(exitsTried, block.index)) return noCell;
     exitsTried.push_back(block.index);
-
-    const int entrance = channelEnd(*exit, ChannelType::In);
-    if (entrance == noCell) return false;
-    const int above = neighbour(entrance, GEOrientation::Up);
-    return blocks[entrance].isCanForFull() || (above != noCell && canPassDown(above, exitsTried));
+    return channelEnd(*exit, ChannelType::In);
 }
 
 bool Board::isCanAutoMoveTo(int from, int to, bool throughChannel) const {

@@ -102,8 +102,8 @@ public:
     Piece butterflyKeeper;
 
 private:
-    bool canPassDown(int cell, Cells& exitsTried) const;
-    bool isFedThroughChannel(const Block& block, Cells& exitsTried) const;
+    bool opensDown(int cell) const; // it is in the bottom row, or no wall closes its bottom side
+    int untriedEntrance(const Block& block, Cells& exitsTried) const;
 
     int columns_;
     int rows_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -13,7 +15,11 @@
 namespace qv {
 namespace {
 
-constexpr int longestSide = 32;       // cells; more would not fit any screen
+// Every cell of the grid is kept, holes too, and one that holds a piece takes about a kilobyte with its grid picture:
+// a full board of this many cells already takes a gigabyte.
+constexpr int mostCells = 1 << 20;
+static_assert(std::int64_t{TileMap::maxSide} * TileMap::maxSide <= std::numeric_limits<int>::max(),
+              "the map reader keeps a cell's index, row x columns + column, within an int");
 constexpr int largestCount = 1 << 30; // leaves the sums room
 
 struct Item {
@@ -114,12 +120,17 @@ Result<LevelProperties> GameUtils::analyzeTMXProperties(const TileMap& map) {
     if (!steps) return notANumber("Step", map.property("Step"));
     properties.steps = *steps;
 
-    const auto scores = splitItems(map.property("Score"));
-    for (std::size_t star = 0; star < properties.starScores.size(); ++star) {
-        const auto score = star < scores.size() ? numberIn<int>(scores[star].name) : std::nullopt;
-        if (score.value_or(0) <= 0) return Failure{R"("Score" needs three positive star scores)"};
-        properties.starScores[star] = *score;
+    std::vector<int> scores;
+    for (const Item& item : splitItems(map.property("Score"))) {
+        const auto score = numberIn<int>(item.name);
+        if (!score) return notANumber("Score", item.name);
+        scores.push_back(*score);
     }
+    auto& stars = properties.starScores;
+    if (scores.size() < stars.size()) return Failure{R"("Score" needs three star scores)"};
+    // The score gauge is drawn, and the star marks placed on it, in shares of the third.
+    if (scores[2] <= 0) return Failure{R"(the third star score in "Score" must be above 0)"};
+    std::copy_n(scores.begin(), stars.size(), stars.begin());
 
     if (const auto* booster = named(boosterNames(), map.property("Props"))) properties.recommended = booster->type;
     return properties;
@@ -128,9 +139,7 @@ Result<LevelProperties> GameUtils::analyzeTMXProperties(const TileMap& map) {
 Result<LevelFile> parseLevel(std::string_view tmx) {
     const auto map = parseTileMap(tmx);
     if (!map) return map.failure();
-    if (std::min(map->columns, map->rows) < 1 || std::max(map->columns, map->rows) > longestSide) {
-        return Failure{fmt::format("a board has 1 to {} columns and rows", longestSide)};
-    }
+    if (map->columns * map->rows > mostCells) return Failure{fmt::format("a board has at most {} cells", mostCells)};
     auto properties = GameUtils::analyzeTMXProperties(*map);
     if (!properties) return properties.failure();
 

@@ -50,7 +50,7 @@ TopBar::TopBar(Level& level, Callback onPause)
         bar->addAt(nineSlice("game-top-fg.png", {384, 1, 10, 1}, {width(), notchStrip}),
                    {width() / 2, bar->height() - topInset});
     }
-    showScore(level.score);
+    moveGauge(level.score); // the stars light only as points come, even those that a level gives for nothing
 }
 
 void TopBar::addScorePanel(const Level& level) {
@@ -113,6 +113,10 @@ void TopBar::showScore(int score) {
         mark->run(flash(*mark, mark->centre(), playFrames("game-star", 7)));
         AudioEngine::playEffectOneByOne(Sound::getStar);
     }
+    moveGauge(score);
+}
+
+void TopBar::moveGauge(int score) {
     scoreGauge->setPercentage(gaugeShare(score) * 100);
     scoreLabel->setText(std::to_string(score));
 }

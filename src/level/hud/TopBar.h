@@ -30,6 +30,7 @@ private:
     void addScoreBox();
     void addTargetBar(Targets& targets, const Node& pauseButton);
     float gaugeShare(int score) const;
+    void moveGauge(int score);
 
     float topInset; // what a tall screen's notch takes
     std::array<int, 3> starScores;

@@ -23,12 +23,13 @@ private:
     static inline const auto start = std::chrono::steady_clock::now();
 };
 
+// Seeds are read from the system's random device itself, whatever source the library would choose by default.
 class SystemEntropy final : public Entropy {
 public:
     std::uint32_t draw() override { return device(); }
 
 private:
-    std::random_device device;
+    std::random_device device{"/dev/urandom"};
 };
 
 // Debug lines are for developers, who set QUALBERING_DEBUG to see them.

@@ -29,7 +29,7 @@ void InviteeListLayer::showInvitees(bool success, const std::string& reply) {
 
     for (const auto& item : list.objects()) {
         invitees.push_back({item["gcid"].text().value_or(""), item["name"].name(),
-                            item["coin"].numberText().value_or(0), item["pass"].numberText().value_or(0)});
+                            item["coin"].shownNumberText().value_or(0), item["pass"].shownNumberText().value_or(0)});
     }
     tableView->reload(static_cast<int>(invitees.size()));
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <SDL.h>
 
 #include "BuildSettings.h"
@@ -115,6 +117,23 @@ TEST_F(Desktop, TheHostSharesThroughTheClipboardAndMakesItsDeviceIdOnce) {
     const auto id = host.call("getMobileId", "");
     EXPECT_EQ(DesktopHost(files, entropy, {}).call("getMobileId", ""), id);
     EXPECT_NE(DesktopHost(otherDevice, entropy, {}).call("getMobileId", ""), id);
+}
+
+// How many of the process's open files are this one.
+int openFilesOf(const std::filesystem::path& file) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone; // the iterator's own descriptor is closed by the time it is read
+        if (std::filesystem::read_symlink(entry, gone) == file) ++count;
+    }
+    return count;
+}
+
+TEST(DesktopEntropy, SeedsAreReadFromTheSystemRandomDevice) {
+    const int before = openFilesOf("/dev/urandom");
+    SystemEntropy entropy;
+    entropy.draw();
+    EXPECT_EQ(openFilesOf("/dev/urandom"), before + 1);
 }
 
 // Every method of a phone's utility class (but videoShow, which starts a video), though a desktop has no adverts.
