@@ -51,7 +51,8 @@ public:
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
-    Size size() const { return {columns_ * cellSize, rows_ * cellSize}; }
+    Size boardSize() const { return {float(columns_), float(rows_)}; } // in cells, as the level's map counts them
+    Size size() const { return {boardSize().width * cellSize, boardSize().height * cellSize}; } // in points
     Vec2 boardCentre() const { return size().centre(); }
 
     Block& operator[](int cell) { return blocks[cell]; }

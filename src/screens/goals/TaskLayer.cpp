@@ -5,14 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "data/online/Player.h"
 #include "data/rewards/Rewards.h"
 #include "foundation/course/Shades.h"
 #include "foundation/host/Device.h"
 #include "foundation/text/LocalLanguage.h"
 #include "foundation/text/NumberFormats.h"
 #include "foundation/ui/Labels.h"
-#include "foundation/ui/Toast.h"
+#include "screens/invite/Invitations.h"
 #include "screens/invite/InviteCodeLayer.h"
 
 namespace qv {
@@ -69,10 +68,7 @@ std::vector<TaskLayer::Goal> TaskLayer::loadData() {
 void TaskLayer::getRewardTouchUpInside(int row) {
     const DailyTask task = tasks()[row];
     if (!TaskInfo::isCompleted(task)) {
-        // Without the player's own code there would be nothing for a friend to enter.
-        if (task.type != DailyTaskType::Invite) return;
-        if (Player::getIDCode().empty()) return CommonUtils::showMsg(localized("NeedServer"));
-        add(make<InviteCodeLayer>());
+        if (task.type == DailyTaskType::Invite && hasOwnCodeOrSaysWhy()) add(make<InviteCodeLayer>());
         return;
     }
     if (!TaskInfo::getInstance().rewardDailyTask(task.type)) return;

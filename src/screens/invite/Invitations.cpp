@@ -11,10 +11,21 @@ bool canInvite() {
     return Player::hasServerTime() && !Player::getIDCode().empty();
 }
 
+namespace {
+
+bool orSaysWhy(bool can) {
+    if (!can) CommonUtils::showMsg(localized("NeedServer"));
+    return can;
+}
+
+} // namespace
+
 bool canInviteOrSaysWhy() {
-    if (canInvite()) return true;
-    CommonUtils::showMsg(localized("NeedServer"));
-    return false;
+    return orSaysWhy(canInvite());
+}
+
+bool hasOwnCodeOrSaysWhy() {
+    return orSaysWhy(!Player::getIDCode().empty());
 }
 
 Ref<Node> addCodeBox(Node& panel) {
