@@ -5,8 +5,8 @@
 namespace qv::test {
 namespace {
 
-// The first level, in the moment between the introduction of its pieces and its first lesson.
-class InterruptedLesson : public LevelTest {
+// The first level, from the moment the test shows it.
+class FirstLevel : public LevelTest {
 protected:
     bool reachSwipePage() {
         return device.waitUntil([&] {
@@ -16,9 +16,42 @@ protected:
         });
     }
 
-    void SetUp() override {
-        game = *GameScene::create(0, {}, menus);
+    void show(StartBoosters boosters = {}) {
+        game = *GameScene::create(0, boosters, menus);
         engine().replaceScene(game);
+    }
+};
+
+// Only a swipe page takes the prop away, since the prop would take its swipe: the introduction and the pages that
+// wait for a tap leave it armed.
+TEST_F(FirstLevel, KeepsAPropArmedDuringTheStartUntilASwipeIsShown) {
+    PropsInfo::changeNumOfProps(PropsType::AddStep, 1);
+    PropsInfo::changeNumOfProps(PropsType::Anchor, 1);
+    show({.addStep = true});
+    // The props bar can be reached once the targets have been shown, while the boosters play.
+    ASSERT_TRUE(device.waitUntil([&] {
+        pressProp(PropsType::Anchor);
+        return game->propsBar->propArmed() == PropsType::Anchor;
+    }));
+    ASSERT_FALSE(game->tutorial.isShowing());
+    ASSERT_TRUE(device.waitUntil([&] { return game->tutorial.isShowing(); }));
+    EXPECT_EQ(game->propsBar->propArmed(), PropsType::Anchor) << "the introduction";
+
+    engine().touches().begin({1, 1});
+    engine().touches().end({1, 1});
+    ASSERT_TRUE(device.waitUntil([&] { return game->tutorial.currentPage(); }));
+    const Page& page = *game->tutorial.currentPage();
+    ASSERT_NE(page.shows, Page::Shows::Swipe) << page.key;
+    EXPECT_EQ(game->propsBar->propArmed(), PropsType::Anchor) << page.key;
+    ASSERT_TRUE(reachSwipePage());
+    EXPECT_EQ(game->propsBar->propArmed(), std::nullopt);
+}
+
+// The first level, in the moment between the introduction of its pieces and its first lesson.
+class InterruptedLesson : public FirstLevel {
+protected:
+    void SetUp() override {
+        show();
         ASSERT_TRUE(device.waitUntil([&] { return game->tutorial.isShowing(); }));
         engine().touches().begin({1, 1});
         engine().touches().end({1, 1});

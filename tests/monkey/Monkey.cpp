@@ -4,8 +4,11 @@
 
 #include "app/GameApplication.h"
 #include "engine/core/Keyboard.h"
+#include "engine/ui/Button.h"
 #include "foundation/text/LocalLanguage.h"
 #include "level/GameScene.h"
+#include "level/hud/PropsBar.h"
+#include "level/rules/Hint.h"
 #include "monkey/Careers.h"
 #include "monkey/Sight.h"
 #include "playtest/play/RestChecks.h"
@@ -21,6 +24,12 @@ HeadlessOptions somePhone(Dice& dice) {
     return {.seed = dice.random(),
             .frame = dice.oneOf<Size>({{768, 1366}, {768, 1663}, {1536, 2732}, {1536, 2048}}),
             .language = dice.oneOf({"en", "zh"})};
+}
+
+// The armed force prop lets pieces move that could not otherwise, and the hint counts those moves too.
+bool isLeftWithForcedMovesOnly(const GameScene& scene) {
+    const Board& board = scene.level.board;
+    return scene.propsBar->propArmed() == PropsType::Force && !findHint(board) && findHint(board, true);
 }
 
 } // namespace
@@ -195,6 +204,13 @@ bool Monkey::makeMove() {
     const GameScene* scene = runningLevel();
     if (!scene || scene->isBusy() || !isBoardInReach(*scene)) return false;
     const Level& level = scene->level;
+    if (level.isStill() && isLeftWithForcedMovesOnly(*scene)) {
+        // Disarmed, the board must find a move of its own.
+        tap(test::worldCentre(*scene->propsBar->button(PropsType::Force)));
+        if (scene->propsBar->propArmed()) return false;
+        step();
+        return makeMove();
+    }
     if (const auto fault = level.isStill() ? playtest::findFaultAtRest(level) : std::nullopt)
         throw Fault(fmt::format("level {}: {}", level.index + 1, *fault));
 
@@ -249,7 +265,11 @@ void Monkey::findWayHome() {
         const GameScene* scene = runningLevel();
         if (scene && scene->tutorial.isShowing()) makeMove();
         const Node* exit = dice.oneIn(4) ? nullptr : obviousExit();
-        tap(exit ? test::worldCentre(*exit) : dice.oneIn(4) ? anywhere() : somewherePromising());
+        const auto hand = lessonHand();
+        tap(exit                    ? test::worldCentre(*exit)
+            : hand && dice.oneIn(2) ? *hand
+            : dice.oneIn(4)         ? anywhere()
+                                    : somewherePromising());
         wait(0.5f);
     }
 }

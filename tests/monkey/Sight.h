@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -15,8 +16,10 @@ namespace qv::monkey {
 // The centres of all that listens to touches, from the front to the first thing that swallows every one.
 std::vector<Vec2> placesWorthTouching();
 
-// A button that looks as if it led towards the map, or null. It may be covered.
+// A button that looks as if it led towards the map and that a tap would reach, or null.
 const Node* obviousExit();
+// The point that the frontmost tutorial hand taps, if one shows.
+std::optional<Vec2> lessonHand();
 
 GameScene* runningLevel();
 // Whether no dialog lies over the level's board. A tutorial page may.

@@ -83,14 +83,35 @@ TEST_P(Goals, ANewSetOfTasksComesAtOnceAndTheRewardInTheAirIsKept) {
     const auto page = find<TaskLayer>()->self();
 
     tapOn(device, findText("?")->parent()->child("Claim"));
+    const int bags = countPictures("map-lable-bag.png");
     device.clock.wallAtStart += day;
-    wait(1.5f); // the clock ticks while the reward flies
+    wait(0.5f); // the clock ticks while the reward flies
+    EXPECT_EQ(countPictures("map-lable-bag.png"), bags) << "the reward has landed already";
     EXPECT_THAT(findAll<TaskLayer>(), testing::ElementsAre(testing::Ne(page.get())));
     EXPECT_GT(tasks().getDailyTaskTime(), drawn);
+    wait(1);
+    EXPECT_LT(countPictures("map-lable-bag.png"), bags);
     EXPECT_FALSE(says("Get"));
     EXPECT_EQ(PropsInfo::numOfProps(LifePrimary) + 2 * PropsInfo::numOfProps(LifeIntermediate), 2);
     close();
     EXPECT_FALSE(find<TaskLayer>());
+}
+
+TEST_P(Goals, ASetThatHasRunOutCanBeClaimedUntilTheCountdownTicks) {
+    skipTutorials();
+    launch();
+    const DailyTask first = tasks().getDailyTasks().front();
+    complete(first.type);
+    const auto drawn = tasks().getDailyTaskTime();
+    const int before = diamonds();
+    device.clock.wallAtStart += day;
+    tapPicture("map-lable-task.png");
+    EXPECT_EQ(tasks().getDailyTaskTime(), drawn);
+    ASSERT_TRUE(says("Get"));
+    claim();
+    EXPECT_EQ(diamonds(), before + Rewards::dailyTaskRewardCoins(first.type));
+    EXPECT_GT(tasks().getDailyTaskTime(), drawn);
+    EXPECT_FALSE(says("Completed")) << "a new set";
 }
 
 TEST_P(Goals, TheInviteTaskLeadsToTheCodeAndIsDoneBySharingIt) {

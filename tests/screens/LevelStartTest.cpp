@@ -36,6 +36,10 @@ protected:
         return hole;
     }
 
+    static testing::AssertionResult introducesBooster(PropsType type) {
+        return shows(PropsInfo::getName(type) + " - " + PropsInfo::getIntro(type));
+    }
+
     void spendLives(int count) {
         while (count-- > 0) LifeUtils::useOneLife();
     }
@@ -110,6 +114,54 @@ TEST_P(LevelStart, TheFourthLevelGivesAndExplainsEachBoosterOnce) {
     tapLevel(3);
     EXPECT_FALSE(findPicture("course-finger.png"));
     for (const auto type : {AddStep, Double, Torch}) EXPECT_EQ(PropsInfo::numOfProps(type), 1);
+}
+
+// A finger that comes down on a free booster while the dialog pops in may lift when a lesson stands already.
+TEST_P(LevelStart, ABoosterHeldThroughThePopInWaitsForTheBoostersLesson) {
+    win(3);
+    putLevel(3, "Torch");
+    launch();
+    tapOn(device, levelButton(3));
+    wait(0.4f);
+    const Vec2 button = worldCentre(*findPicture(PropsInfo::getSpriteName(AddStep, PropsSize::Medium)));
+    engine().touches().begin(button);
+    ASSERT_TRUE(device.waitUntil([] { return says("Course_23"); }));
+    engine().touches().end(button);
+    wait(0.1f);
+    EXPECT_FALSE(introducesBooster(Double)) << "over the boosters' lesson";
+
+    tapAnywhere();
+    EXPECT_FALSE(says("Course_23"));
+    EXPECT_TRUE(introducesBooster(Double));
+    for (const auto type : {Double, Torch}) tapProp(type);
+    close();
+    EXPECT_FALSE(find<LevelSelectedLayer>());
+}
+
+TEST_P(LevelStart, AFreeBoosterTappedWhileTheDialogPopsInLeavesTheDialogClosable) {
+    win(3);
+    putLevel(3, "Torch");
+    CourseUtils::setOver(CourseIdx::Boosters);
+    launch();
+    tapOn(device, levelButton(3));
+    wait(0.4f);
+    tapProp(AddStep);
+    ASSERT_TRUE(introducesBooster(Double));
+    for (const auto type : {Double, Torch}) tapProp(type);
+    EXPECT_FALSE(findPicture("course-finger.png"));
+    close();
+    EXPECT_FALSE(find<LevelSelectedLayer>());
+}
+
+// A gift that cannot be written yet is kept for the next write, and so the player holds it.
+TEST_P(LevelStart, AFreeBoosterIsShownAsOwnedWhileItWaitsToBeWritten) {
+    win(3);
+    putLevel(3, "Torch");
+    launch();
+    failWritesFrom(0);
+    tapLevel(3);
+    for (const auto type : {AddStep, Double, Torch}) EXPECT_EQ(PropsInfo::numOfProps(type), 1);
+    EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("＋")));
 }
 
 TEST_P(LevelStart, WithoutALifeItOffersPacksAndARefill) {

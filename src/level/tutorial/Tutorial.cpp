@@ -91,6 +91,7 @@ void Tutorial::show(const Lesson& lesson, std::size_t index) {
         layer.add(
             CourseUtils::createCourseDrag(level.worldPosition(next.cells[0]), level.worldPosition(next.cells[1])));
         Shades::letThrough(layer, {from, to});
+        propsBar.propsSelect({}); // an armed prop would take the swipe for its own
         courseDragRect = {std::min(from.x, to.x), std::min(from.y, to.y),
                           std::max(from.right(), to.right()) - std::min(from.x, to.x),
                           std::max(from.top(), to.top()) - std::min(from.y, to.y)};
@@ -107,11 +108,10 @@ void Tutorial::endLesson(const Page& last) {
     onLessonEnd();
 }
 
-// Nothing begun during the move before may spoil the swipe that a page waits for: neither an armed prop, nor a finger
-// that still rests on one. A dialog stays in front of the page, or each would block the other for good.
+// A finger that still rests on the board or on a prop would act under the page when it is lifted. A dialog stays in
+// front of the page, or each would block the other for good.
 void Tutorial::present(Ref<Node> layer) {
     engine().touches().cancel();
-    propsBar.propsSelect({});
     courseLayer = level.screenLayer->add(std::move(layer), overlayZ);
 }
 

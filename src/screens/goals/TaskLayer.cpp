@@ -31,8 +31,8 @@ std::string timeLeftText() {
 
 } // namespace
 
+// A set that has run out is kept until the countdown ticks, so that what it owes can still be claimed.
 TaskLayer::TaskLayer() : GoalListLayer("DailyTask", true) {
-    if (secondsLeft() < 1) TaskInfo::getInstance().refreshDailyTask();
     if (tasks().empty()) {
         bottomBar->setVisible(false);
         panel->addCentred(bodyLabel(localized("TaskEmpty")));
@@ -82,6 +82,7 @@ void TaskLayer::addCountdown() {
     time.every("DailyTaskTimeRefresh", 1, [this, &time] {
         time.setText(timeLeftText());
         if (secondsLeft() > 0) return;
+        TaskInfo::getInstance().refreshDailyTask();
         parent()->add(make<TaskLayer>())->closeCallback = closeCallback;
         remove();
     });

@@ -88,17 +88,18 @@ void LevelSelectedLayer::addBoosters(std::optional<PropsType> recommended) {
 }
 
 void LevelSelectedLayer::addBooster(PropsType type, float x) {
+    // Given before the button reads its count: a gift that cannot be written yet is held all the same, and tells
+    // nobody of the new count.
+    const bool isGift = level >= firstLevelWithGifts && CourseUtils::propsNeedCourseAndOver(static_cast<int>(type));
+    if (isGift) PropsInfo::changeNumOfProps(type, 1);
+
     const auto button = propsButton(type, [this, type] { propsBtnTouchUpInside(type); });
     boostersBox->addAt(button, {x, underBoxTitle(button->height())});
     const auto tick = addBubble(*button);
     tick->addAtFraction(sprite("window-start-select.png"), {0.6f, 0.6f});
     tick->setVisible(false);
     boosters[type] = {button, tick};
-
-    if (level >= firstLevelWithGifts && CourseUtils::propsNeedCourseAndOver(static_cast<int>(type))) {
-        PropsInfo::changeNumOfProps(type, 1);
-        freePropPositions[type] = button->worldPosition();
-    }
+    if (isGift) freePropPositions[type] = button->worldPosition();
 }
 
 void LevelSelectedLayer::addButtons() {
@@ -112,8 +113,12 @@ void LevelSelectedLayer::addButtons() {
     }
 }
 
+bool LevelSelectedLayer::isBoostersCourseDue() const {
+    return level == firstLevelWithGifts && CourseUtils::isNeedCourse(CourseIdx::Boosters);
+}
+
 void LevelSelectedLayer::teach() {
-    if (level == firstLevelWithGifts && CourseUtils::isNeedCourse(CourseIdx::Boosters)) return showBoostersCourse();
+    if (isBoostersCourseDue()) return showBoostersCourse();
     showPropsCourse();
 }
 
@@ -131,7 +136,8 @@ void LevelSelectedLayer::showPropsCourse() {
     // A free booster tapped while the dialog pops in shows the next lesson early; the lesson that then follows the
     // pop-in takes its place instead of stacking a second shade that nothing could close.
     if (propsCourseLayer) std::exchange(propsCourseLayer, nullptr)->remove();
-    if (freePropPositions.empty()) return;
+    // The boosters' lesson shows the first spotlight as it closes; one shown over it would take every touch from it.
+    if (isBoostersCourseDue() || freePropPositions.empty()) return;
 
     const auto [type, place] = *freePropPositions.begin();
     const Shades::Spot spot{place, pictureSize("common-props-bg.png").width};

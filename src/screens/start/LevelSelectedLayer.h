@@ -27,6 +27,7 @@ private:
     void addBooster(PropsType type, float x);
     void addButtons();
 
+    bool isBoostersCourseDue() const;
     void teach();
     void showBoostersCourse();
     void showPropsCourse();
