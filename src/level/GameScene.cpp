@@ -200,6 +200,12 @@ void GameScene::autoTipsCheck() {
     busy = false;
 }
 
+// While the force prop is armed, the board may come to rest with a forced move only. Without the prop it has no move
+// at all, and it is reshuffled as any such board is.
+void GameScene::forceWithdrawn() {
+    if (!busy && !findHint(level.board)) autoTipsCheck();
+}
+
 void GameScene::blockRefresh(bool noMoveLeft) {
     busy = true;
     input.dropSelection();
