@@ -235,9 +235,9 @@ bool GameScene::isForceArmed() const {
     return propsBar->propArmed() == PropsType::Force;
 }
 
-// No move is left, and no reshuffle could make one.
+// No move is left, and no deal could make one.
 bool GameScene::isBoardDead() const {
-    return !findHint(level.board, isForceArmed()) && !canReshuffle(level.board);
+    return !findHint(level.board, isForceArmed()) && !canDealARun(level.board);
 }
 
 bool GameScene::isButterflyCaught() const {
