@@ -165,12 +165,16 @@ TEST_F(Creatures, AnEelLeavesNoRunStandingAmongTheFishThatItCharges) {
     EXPECT_FALSE(block({3, 1}).holdsFish(FishStatus::Electrified)) << "the run should have spent its charge";
 }
 
-TEST_F(Creatures, ASnailNeverStopsOnOrDeletesAnother) {
-    start({"mark snail+way b+mark1"});
+// The super snail behind the door cannot move. When the other one finishes the way, a new plain snail takes its place.
+TEST_F(Creatures, ASnailIsRebornInPlaceOfWhateverStandsAtTheBeginningOfItsWay) {
+    start({"mark+door snail+way b+mark1"});
+    block({0, 0}).element->setElementStatus(SnailStatus::Super);
     useProp(PropsType::Anchor, {2, 0});
-    expectBoard({"snail _ _"});
+    expectBoard({"snail+door _ _"});
     EXPECT_EQ(realized(Snail), 1);
+}
 
+TEST_F(Creatures, ASnailNeverStopsOnAnother) {
     start({"mark r+way snail+way b+way y+mark1"});
     block({2, 0}).layer(SnailWay)->setElementStatus(SnailWayStatus::Lit);
     useProp(PropsType::Anchor, {1, 0});
