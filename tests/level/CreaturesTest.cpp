@@ -25,6 +25,20 @@ TEST_F(Creatures, DoorsSwingEverySecondTurnAfterThoseBehindThemHaveSatItOut) {
     expectTurns({{"shark+door r"}, {"shark+door1 r"}, {"_+door1 shark"}});
 }
 
+// Both doors swing in the very turn end in which the shark looks for a fish behind them.
+TEST_F(Creatures, ASharkEatsAsTheDoorBesideItStoodWhenTheTurnEndBegan) {
+    const struct { Sketch before, after; } cases[] = {
+        {{"shark r+door1"}, {"_ shark+door"}},
+        {{"shark r+door"},  {"shark r+door1"}},
+    };
+    for (const auto& [before, after] : cases) {
+        start(before);
+        block({1, 0}).layer(Door)->setTag(0);
+        passTurn();
+        expectBoard(after);
+    }
+}
+
 TEST_F(Creatures, ASharkEatsBeforeItWandersAndJellyfishDoTheSame) {
     start({"_ shark r . jelly g+grass . b jelly _"});
     expectTurns({{"_ _ shark . jelly g+grass . jelly _ _"},
