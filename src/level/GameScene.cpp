@@ -200,6 +200,12 @@ void GameScene::autoTipsCheck() {
     busy = false;
 }
 
+// While the force prop is armed, the board may come to rest with a forced move only. Without the prop it has no move
+// at all, and it is reshuffled as any such board is.
+void GameScene::forceWithdrawn() {
+    if (!busy && !findHint(level.board)) autoTipsCheck();
+}
+
 void GameScene::blockRefresh(bool noMoveLeft) {
     busy = true;
     input.dropSelection();
@@ -229,9 +235,9 @@ bool GameScene::isForceArmed() const {
     return propsBar->propArmed() == PropsType::Force;
 }
 
-// No move is left, and no reshuffle could make one.
+// No move is left, and no deal could make one.
 bool GameScene::isBoardDead() const {
-    return !findHint(level.board, isForceArmed()) && !canReshuffle(level.board);
+    return !findHint(level.board, isForceArmed()) && !canDealARun(level.board);
 }
 
 bool GameScene::isButterflyCaught() const {

@@ -69,6 +69,8 @@ private:
 
     void levelStartSequence(const std::vector<PropsType>& startProps, const std::vector<Placement>& newKinds);
     void propsBtnTouchUpInside(PropsType prop);
+    void takeUpProp(PropsType prop);
+    void forceWithdrawn();
     void offerProp(PropsType prop);
     void pauseBtnTouchUpInside();
     void offerExtraSteps();

@@ -108,10 +108,13 @@ void GameScene::propsBtnTouchUpInside(PropsType prop) {
     if (prop == PropsType::Shuffle && busy) return;
     CommonUtils::playClickSound();
     input.dropSelection();
-    const bool wasArmed = propsBar->propArmed() == prop;
+    const auto armed = propsBar->propArmed();
     propsBar->propsSelect({});
-    if (wasArmed) return;
+    if (armed != prop) takeUpProp(prop);
+    if (armed == PropsType::Force) forceWithdrawn();
+}
 
+void GameScene::takeUpProp(PropsType prop) {
     if (PropsInfo::numOfProps(prop) < 1) {
         offerProp(prop);
     } else if (prop != PropsType::Shuffle) {

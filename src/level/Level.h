@@ -44,7 +44,6 @@ struct ClearOrder {
     std::set<int> clearNoCount;
     std::map<int, NewSpecial> specialsToCreate;
     std::set<ElementType> magicTypesDone;
-    std::set<int> mergedHedgehogs;
 };
 
 // What has happened since the player's move began.

@@ -25,6 +25,20 @@ TEST_F(Creatures, DoorsSwingEverySecondTurnAfterThoseBehindThemHaveSatItOut) {
     expectTurns({{"shark+door r"}, {"shark+door1 r"}, {"_+door1 shark"}});
 }
 
+// Both doors swing in the very turn end in which the shark looks for a fish behind them.
+TEST_F(Creatures, ASharkEatsAsTheDoorBesideItStoodWhenTheTurnEndBegan) {
+    const struct { Sketch before, after; } cases[] = {
+        {{"shark r+door1"}, {"_ shark+door"}},
+        {{"shark r+door"},  {"shark r+door1"}},
+    };
+    for (const auto& [before, after] : cases) {
+        start(before);
+        block({1, 0}).layer(Door)->setTag(0);
+        passTurn();
+        expectBoard(after);
+    }
+}
+
 TEST_F(Creatures, ASharkEatsBeforeItWandersAndJellyfishDoTheSame) {
     start({"_ shark r . jelly g+grass . b jelly _"});
     expectTurns({{"_ _ shark . jelly g+grass . jelly _ _"},
@@ -165,12 +179,16 @@ TEST_F(Creatures, AnEelLeavesNoRunStandingAmongTheFishThatItCharges) {
     EXPECT_FALSE(block({3, 1}).holdsFish(FishStatus::Electrified)) << "the run should have spent its charge";
 }
 
-TEST_F(Creatures, ASnailNeverStopsOnOrDeletesAnother) {
-    start({"mark snail+way b+mark1"});
+// The super snail behind the door cannot move. When the other one finishes the way, a new plain snail takes its place.
+TEST_F(Creatures, ASnailIsRebornInPlaceOfWhateverStandsAtTheBeginningOfItsWay) {
+    start({"mark+door snail+way b+mark1"});
+    block({0, 0}).element->setElementStatus(SnailStatus::Super);
     useProp(PropsType::Anchor, {2, 0});
-    expectBoard({"snail _ _"});
+    expectBoard({"snail+door _ _"});
     EXPECT_EQ(realized(Snail), 1);
+}
 
+TEST_F(Creatures, ASnailNeverStopsOnAnother) {
     start({"mark r+way snail+way b+way y+mark1"});
     block({2, 0}).layer(SnailWay)->setElementStatus(SnailWayStatus::Lit);
     useProp(PropsType::Anchor, {1, 0});

@@ -157,10 +157,11 @@ TEST_F(Ending, OutOfStepsSellsFiveMoreForExactlyTheirPrice) {
 TEST_F(Ending, OutOfStepsOnABoardThatNoDealMendsIsLostAtOnce) {
     spareMove = false;
     const struct { Sketch board; At from, to; bool offered; } cases[] = {
-        {{"r r g r . b b y b"},   {3, 0}, {2, 0}, true},  // a move is left
-        {{"r r g r . b y b . b"}, {3, 0}, {2, 0}, true},  // the blues can be dealt into a line
-        {{"r r g r . b y b"},     {3, 0}, {2, 0}, false}, // no three of a kind
-        {{"r* g . b . b . b"},    {0, 0}, {1, 0}, false}, // no three cells in a line
+        {{"r r g r . b b y b"},         {3, 0}, {2, 0}, true},  // a move is left
+        {{"r r g r . b y b . b"},       {3, 0}, {2, 0}, true},  // the blues can be dealt into a line
+        {{"r r g r . b y b"},           {3, 0}, {2, 0}, false}, // no three of a kind
+        {{"puff puff1 puff . r r g r"}, {7, 0}, {6, 0}, false}, // pufferfish of two sizes never line up
+        {{"r* g . b . b . b"},          {0, 0}, {1, 0}, false}, // no three cells in a line
     };
     for (const auto& [board, from, to, offered] : cases) {
         SCOPED_TRACE(board.front());

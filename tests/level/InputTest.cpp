@@ -3,6 +3,7 @@
 #include "data/props/PropsInfo.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/GameFailedLayer.h"
+#include "level/dialogs/PropsPurchaseLayer.h"
 #include "level/rules/Hint.h"
 #include "level/rules/Matches.h"
 
@@ -184,6 +185,37 @@ TEST_F(Hints, AMoveThatOnlyTheArmedForcePropAllowsIsHintedAndNotReshuffledAway) 
     move({3, 0}, {2, 0});
     EXPECT_EQ(game->outcome(), GameScene::Outcome::Won);
     EXPECT_EQ(PropsInfo::numOfProps(PropsType::Force), 0);
+}
+
+// Whichever press takes the prop away, the board that waited for the shell has no move left and is reshuffled. The fish
+// above are there so that the deal has pieces to move aside.
+TEST_F(Hints, ABoardLeftWithAForcedMoveOnlyIsReshuffledWhenThePropIsTakenAway) {
+    spareMove = false;
+    file.properties.targets = {{FishRed, 9}};
+    for (const auto press : {PropsType::Force, PropsType::Anchor, PropsType::Net}) {
+        SCOPED_TRACE(static_cast<int>(press));
+        start({"y g     y g . p y p y",
+               "b shell b b . r r g r"});
+        PropsInfo::changeNumOfProps(PropsType::Force, 1 - PropsInfo::numOfProps(PropsType::Force));
+        PropsInfo::changeNumOfProps(PropsType::Anchor, 1 - PropsInfo::numOfProps(PropsType::Anchor));
+        PropsInfo::changeNumOfProps(PropsType::Net, -PropsInfo::numOfProps(PropsType::Net));
+        swipe({8, 0}, {7, 0});
+        ASSERT_TRUE(device.waitUntil([&] { return level().steps == 19; }));
+        pressProp(PropsType::Force);
+        settle();
+        ASSERT_FALSE(game->isBusy());
+        ASSERT_FALSE(findHint(level().board)) << "only the shell can be swapped";
+        EXPECT_TRUE(findHint(level().board, true));
+
+        device.audio.played.clear();
+        pressProp(press);
+        settle();
+        EXPECT_TRUE(played("p_shuffle"));
+        EXPECT_TRUE(findHint(level().board));
+        EXPECT_EQ(game->outcome(), GameScene::Outcome::Playing);
+        EXPECT_EQ(game->propsBar->propArmed() == PropsType::Anchor, press == PropsType::Anchor);
+        if (find<PropsPurchaseLayer>()) tapPicture(device, "common-close.png");
+    }
 }
 
 TEST_F(Hints, ABoardWithoutAMoveIsReshuffledIntoOneWithAMove) {

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/nodes/RadialTimer.h"
 #include "foundation/cipher/Cipher.h"
@@ -137,11 +139,16 @@ TEST_F(Reading, ABoardMayBeAsLargeAsItsCellsFitInMemory) {
     EXPECT_TRUE(parseLevel(tmx({}, {}, 4096, 256)));
 }
 
+// Trying every path through the field would take for ever, so the level is laid in a child process that an alarm ends.
 TEST_F(Reading, AWayThatLeadsNowhereIsGivenUpQuickly) {
     Sketch field(9, "_+way _+way _+way _+way _+way _+way _+way _+way _+way");
     field[0].replace(0, 5, "mark");
-    start(field);
-    EXPECT_EQ(level().board.snailWays.at(0).size(), 1u);
+    const auto lay = [&] {
+        alarm(10);
+        start(field);
+        std::exit(HasFailure() || level().board.snailWays.at(0).size() != 1 ? 1 : 0);
+    };
+    EXPECT_EXIT(lay(), testing::ExitedWithCode(0), "");
 }
 
 // Steps fill the board, and the way winds through all of them to an end in the top-left corner.

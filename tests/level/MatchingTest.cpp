@@ -142,14 +142,36 @@ TEST_F(Matching, PufferfishMergeWhereTheyWereSwappedAndAreCollectedFullGrown) {
     EXPECT_EQ(realized(Hedgehog), 1);
 }
 
-TEST_F(Matching, APufferfishInTwoGroupsMergesWithTheFirstOnly) {
-    // The top row merges into its middle first. The cross below would take that one in as well, grown or not.
-    start({"puff puff+wallv puff",
-           ".    puff       .",
-           "puff puff       puff"});
-    expectBoard({"_ puff1 _",
-                 ". _     .",
-                 "_ puff1 _"});
+// A row merges into its middle first, and the cross that shares a cell with it merges as if it were alone: it swallows
+// the piece that the row has just grown, or takes in pieces that another group took in too.
+TEST_F(Matching, APufferfishInTwoGroupsGoesWithBoth) {
+    const struct { Sketch before, after; } cases[] = {
+        {{"puff puff puff",
+          ".    puff .",
+          "puff puff puff"}, {"_ _ _",
+                              ". _ .",
+                              "_ puff1 _"}},
+        {{"puff puff puff",
+          "g    puff b",
+          "puff puff puff"}, {"_ _ _",
+                              "_ _ _",
+                              "g puff1 b"}},
+        // Each cell of the cross but its middle is in a run of its own too, so that the cross keeps no three to
+        // itself. The top row's pufferfish then slides down where the cross has emptied its cells.
+        {{"puff puff puff .    .",
+          ".    .    puff .    .",
+          ".    .    puff puff puff",
+          ".    .    .    puff puff",
+          ".    .    .    puff puff"}, {"_ _ _     . .",
+                                       ". . _     . .",
+                                       ". . puff1 _     _",
+                                       ". . .     puff1 _",
+                                       ". . .     puff1 puff1"}},
+    };
+    for (const auto& [before, after] : cases) {
+        start(before);
+        expectBoard(after);
+    }
 }
 
 TEST_F(Matching, MergingPufferfishKeepTheirCellsUntilTheyArrive) {
@@ -174,9 +196,8 @@ TEST_F(Matching, MergingPufferfishKeepTheirCellsUntilTheyArrive) {
 }
 
 // The middle column crosses the bottom row, and the top row stays a group of its own that shares its middle cell with
-// the cross. The top row goes first: the cell counts and scores with it, or merges into it, and the cross makes do
-// with the rest.
-TEST_F(Matching, APieceInTwoGroupsIsUsedOnce) {
+// the cross. The top row goes first: the cell counts and scores with it, and the cross makes do with the rest.
+TEST_F(Matching, AFishInTwoGroupsCountsAndScoresOnce) {
     file.properties.targets = {{FishRed, 20}};
     start({"r r r",
            "g r b",
@@ -186,13 +207,6 @@ TEST_F(Matching, APieceInTwoGroupsIsUsedOnce) {
                  "g r@ b"});
     EXPECT_EQ(realized(FishRed), 7);
     EXPECT_EQ(level().score, 3 * 15 + 4 * 40);
-
-    start({"puff puff puff",
-           "g    puff b",
-           "puff puff puff"});
-    expectBoard({"_ _     _",
-                 "_ puff1 _",
-                 "g puff1 b"});
 }
 
 TEST_F(Matching, AFishThatAMagicBlastHidButThatStaysIsShownAgain) {

@@ -44,12 +44,9 @@ int meetingCell(const Group& group, Swap swap) {
     return group.cells[group.cells.size() / 2];
 }
 
+// Each group merges as if it were alone: a pufferfish in two groups goes with both, and one that a row has just grown
+// may be swallowed by the cross that it belongs to as well.
 void mergeHedgehogs(Level& level, Group group, Swap swap) {
-    auto& merged = level.order.mergedHedgehogs;
-    std::erase_if(group.cells, [&](int cell) { return merged.contains(cell); });
-    if (group.cells.size() < 3) return;
-    merged.insert(group.cells.begin(), group.cells.end());
-
     const int meeting = meetingCell(group, swap);
     std::erase(group.cells, meeting);
     std::vector<Piece> others;

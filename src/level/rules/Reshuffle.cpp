@@ -94,8 +94,16 @@ void deal(Level& level, const Cells& cells) {
 
 } // namespace
 
-bool canReshuffle(const Board& board) {
-    return deckOf(board).canPlant();
+bool canDealARun(const Board& board) {
+    const Deck deck = deckOf(board);
+    if (deck.windows.empty()) return false;
+    std::map<std::pair<ElementType, int>, std::size_t> alike;
+    for (const int cell : deck.movable) {
+        const GameElement& piece = *board[cell].element;
+        const int size = piece.is(ElementType::Hedgehog) ? piece.getElementStatus() : 0;
+        if (++alike[{piece.getElementType(), size}] == windowLength) return true;
+    }
+    return false;
 }
 
 bool reshuffle(Level& level) {

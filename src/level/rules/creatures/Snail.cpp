@@ -67,9 +67,11 @@ void passOver(Level& level, int cell) {
     if (!level.board[cell].holds(Snail)) realizeTarget(level, level.board.take(cell), trampledScore);
 }
 
+// A new snail takes the place of whatever stands at the way's beginning, another snail too, but never a quarter of
+// a volcano, which would be torn apart.
 void finishWay(Level& level, const Piece& snail, int begin) {
     realizeTarget(level, snail);
-    if (level.board[begin].holds(Snail) || level.board[begin].holds(FireStack)) return;
+    if (level.board[begin].holds(FireStack)) return;
     level.discard(begin);
     level.board.replace(begin, level.addPiece(Snail, begin));
 }
