@@ -54,9 +54,9 @@ void applyCoral(GameElement& fish, int statusBefore) {
 
 } // namespace
 
-// The doors swing last, so that everything in the turn end sees them as they stood when it began. A door switches by
-// its own animation, which starts only in the next frame, and a piece behind a door that was closed sits the turn
-// end out even when its door opens in it.
+// The doors swing last, so that everything in the turn end sees them as they stood when it began. A door's switch is
+// its own action, which would start only in the next frame, and a piece behind a door that was closed sits the turn
+// end out even when its door opens in it. Switched at once but last, the doors give that same turn end.
 TurnEnd endTurn(Level& level) {
     const Cast cast(level.board);
     TurnEnd result{.caughtButterfly = findCaughtButterfly(level, cast.butterflies)};
