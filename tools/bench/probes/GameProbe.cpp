@@ -56,9 +56,25 @@ GameScene& enterLevel(DesktopGame& game) {
     return *showing<GameScene>();
 }
 
-// A scene is first drawn in the frame that it arrives in, so the script first sees it when it is on screen.
+// Keeps the moment at which the frame now running began, before any of the game's work in it.
+void keepFrameStarts(double& startedAt) {
+    engine().post([&startedAt] {
+        startedAt = millisecondsOn(CLOCK_MONOTONIC);
+        keepFrameStarts(startedAt);
+    });
+}
+
+// A scene is first drawn in the frame that it arrives in, so the script first sees it when it is on screen. The
+// splash, the first scene, arrives in the first frame; its wait runs from the start of that frame until its timer
+// runs the loader, which comes before all else but the mailbox in a frame.
 void start(DesktopGame& game) {
-    runWith(game, [] {
+    double frameStartedAt = 0;
+    std::optional<double> splashFrom;
+    keepFrameStarts(frameStartedAt);
+    runWith(game, [&] {
+        if (!splashFrom) splashFrom = frameStartedAt;
+        if (showing<LoadingScene>() && engine().isChangingScene())
+            report("splash_wait_ms", frameStartedAt - *splashFrom);
         if (!showing<MenuScene>()) return;
         reportShown();
         closeWindow();
