@@ -57,7 +57,8 @@ void TopBar::addScorePanel(const Level& level) {
     scorePanel = bar->add(sprite("game-score-bg.png"));
     scorePanel->setPosition({scorePanel->width() / 2, bar->height() - scorePanel->height() / 2 - topInset});
     const auto number = label(localized("Level", level.index + 1), FontSize::tiny, Palette::highlight);
-    shrinkToFit(*scorePanel->addAt(number, {50, 145}), 94);
+    constexpr Vec2 numberPlace{50, 145};
+    shrinkToFit(*scorePanel->addAt(number, numberPlace), 2 * numberPlace.x); // centred, it reaches the panel's edge
     stepsLabel = scorePanel->addAt(counter(level.steps, 64), {50, 95});
 }
 
