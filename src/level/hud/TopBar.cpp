@@ -58,7 +58,8 @@ void TopBar::addScorePanel(const Level& level) {
     scorePanel->setPosition({scorePanel->width() / 2, bar->height() - scorePanel->height() / 2 - topInset});
     const auto number = label(localized("Level", level.index + 1), FontSize::tiny, Palette::highlight);
     constexpr Vec2 numberPlace{50, 145};
-    shrinkToFit(*scorePanel->addAt(number, numberPlace), 2 * numberPlace.x); // centred, it reaches the panel's edge
+    // Centred there, it stays on the panel up to twice its distance from the panel's left edge.
+    shrinkToFit(*scorePanel->addAt(number, numberPlace), 2 * numberPlace.x);
     stepsLabel = scorePanel->addAt(counter(level.steps, 64), {50, 95});
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int daysPerRow = 6;
 constexpr float pitch = 110;
-constexpr float titleMargin = 10; // that every button's title keeps from its ends
+constexpr float titleMargin = 10; // that the words on a button keep from its ends
 
 std::int64_t signInRemainSeconds = 0; // to the next day, shared by every sign-in board
 
