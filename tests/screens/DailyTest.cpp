@@ -2,6 +2,8 @@
 
 #include "data/online/Player.h"
 #include "data/rewards/Rewards.h"
+#include "engine/ui/Button.h"
+#include "foundation/ui/Labels.h"
 #include "screens/GameTest.h"
 #include "screens/daily/LotteryLayer.h"
 #include "screens/daily/SignInLayer.h"
@@ -218,6 +220,26 @@ TEST_P(SignIn, CountsDownToTheNextDayAndShowsWhatADayBrings) {
     ASSERT_NE(find<SignInLayer>(), signedToday) << "the countdown runs on without the server";
     tapText("SignIn");
     EXPECT_TRUE(says("NeedServer"));
+}
+
+TEST_P(SignIn, TheCountdownIsTheTitleOfTheDisabledButtonAtItsFullSize) {
+    open();
+    press("SignIn");
+    close();
+    stayAway(Player::getSignInLatestTime() + day - 5 - device.clock.wallSeconds());
+    open();
+    const std::string text = localized("SignInTimeRefresh", "00:00:05");
+    const Node* countdown = findText(text);
+    ASSERT_TRUE(countdown);
+    EXPECT_FLOAT_EQ(countdown->boundingBox().width, label(text, FontSize::title)->width()) << "it fits unshrunk";
+    const auto* button = dynamic_cast<const Button*>(countdown->parent());
+    ASSERT_TRUE(button) << "on a plate of its own";
+    EXPECT_FALSE(button->enabled());
+    EXPECT_TRUE(findPicture("common-btn-disable.png")->visible());
+    const auto before = possessions();
+    tap(countdown);
+    wait(2);
+    EXPECT_THAT(changesSince(before), testing::IsEmpty());
 }
 
 TEST_P(SignIn, MissedDaysAreFilledInForTheSumOfTheirNumbers) {

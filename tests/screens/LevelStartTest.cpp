@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/progress/LevelGroup.h"
 #include "data/progress/LifeUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/cipher/Cipher.h"
@@ -162,6 +163,23 @@ TEST_P(LevelStart, AFreeBoosterIsShownAsOwnedWhileItWaitsToBeWritten) {
     tapLevel(3);
     for (const auto type : {AddStep, Double, Torch}) EXPECT_EQ(PropsInfo::numOfProps(type), 1);
     EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("＋")));
+}
+
+TEST_P(LevelStart, TheLevelsNumberOverItsStepsIsShownWhole) {
+    win(368);
+    LevelGroup::getInstance().unlock(LevelGroup::getGroupIndex(368));
+    skipTutorials();
+    for (const auto type : {AddStep, Double}) CourseUtils::propsNeedCourseAndOver(static_cast<int>(type));
+    putLevel(368);
+    launch();
+    tapLevel(368);
+    play();
+    const Node* number = findText(localized("Level", 369));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->scale().x, 1);
+    const Rect box = number->boundingBox();
+    EXPECT_GE(box.x, 0) << "inside the score panel";
+    EXPECT_LE(box.right(), number->parent()->width());
 }
 
 TEST_P(LevelStart, WithoutALifeItOffersPacksAndARefill) {

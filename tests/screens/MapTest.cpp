@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "data/progress/AchievementInfo.h"
 #include "data/progress/LifeUtils.h"
+#include "data/progress/PassInfo.h"
 #include "engine/core/Assets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Timeline.h"
@@ -149,6 +150,39 @@ TEST_P(WorldMap, TheTopBarFollowsLivesDiamondsAndStars) {
     stayAway(900);
     EXPECT_TRUE(says("Full"));
     EXPECT_FALSE(count->visible());
+}
+
+// A reading is made smaller only where it would run past the icon beside it or the end of its button.
+TEST_P(WorldMap, TheTopBarShrinksOnlyAReadingThatWouldLeaveItsButton) {
+    const auto fitsWhole = [](std::string_view text, std::string_view icon) -> testing::AssertionResult {
+        const Node* reading = findText(std::string(text));
+        if (!reading) return testing::AssertionFailure() << text << " is not shown";
+        const Rect box = reading->boundingBox();
+        const float iconEdge = findPicture(icon)->boundingBox().right();
+        if (box.x < iconEdge || box.right() > reading->parent()->width())
+            return testing::AssertionFailure() << text << " runs from " << box.x << " to " << box.right();
+        return testing::AssertionResult(reading->scale().x == 1) << text << " at the scale " << reading->scale().x;
+    };
+    win(130);
+    for (int taken = 0; taken < 2; ++taken) ASSERT_TRUE(PassInfo::getInstance().starReward());
+    own(PropsType::Diamonds, 99'999);
+    launch();
+    EXPECT_TRUE(fitsWhole("390/108", "map-top-star.png"));
+    EXPECT_TRUE(fitsWhole("99999", "map-top-diamond.png"));
+    for (const auto& [count, shown] : {std::pair{100'000, "100k"}, {999'999, "999k"}, {2'147'483'647, "2b"}}) {
+        own(PropsType::Diamonds, count);
+        EXPECT_TRUE(fitsWhole(shown, "map-top-diamond.png"));
+    }
+
+    win(486);
+    while (PassInfo::getInstance().starReward()) {
+    }
+    launch();
+    const Node* stars = findText("1848/1890");
+    ASSERT_TRUE(stars);
+    EXPECT_LT(stars->scale().x, 1) << "eight characters are too many";
+    EXPECT_GE(stars->boundingBox().x, findPicture("map-top-star.png")->boundingBox().right());
+    EXPECT_LE(stars->boundingBox().right(), stars->parent()->width());
 }
 
 TEST_P(WorldMap, TheHandVisitsEachSideButtonThatHasSomethingToTeach) {

@@ -19,16 +19,23 @@ testing::AssertionResult fitsIn(const Node& words, const Node& plate, float marg
 TEST_P(Words, TitlesAndButtonWordsFitTheirPlates) {
     launch();
     const int lastLevel = 616;
-    for (const auto& title :
-         {localized("Achievement"), localized("DailyTask"), localized("Help"), localized("InputInviteCode"),
-          localized("InviteAwards"), localized("InviteeList"), localized("Level", lastLevel),
-          localized("LevelUnlock", lastLevel), localized("LivesPurchase"), localized("Package"), localized("Pause"),
-          localized("Setting"), localized("StarsReward"), localized("StepOver"), localized("Store"),
-          localized("YourInviteCode")}) {
+    std::vector<std::string> titles = {localized("Level", lastLevel), localized("LevelUnlock", lastLevel)};
+    for (const auto key : {"Achievement", "DailySignIn", "DailyTask", "Help", "InputInviteCode", "InviteAwards",
+                           "InviteeList", "LivesPurchase", "Lottery", "Package", "Pause", "Setting", "StarsReward",
+                           "StepOver", "Store", "YourInviteCode"})
+        titles.push_back(localized(key));
+    // Each that can be bought is the title of its purchase dialog.
+    using enum PropsType;
+    for (const auto type :
+         {LifePrimary, LifeIntermediate, LifeAdvanced,  Anchor,      Net,        Magic, Force,  Shuffle,
+          AddStep,     Double,           Defibrillator, Sonar,       Depressant, Torch, Hammer, Incubator,
+          Shovel,      Somnifacient,     Spongia,       Psychedelic, Sucker,     Weeder})
+        titles.push_back(PropsInfo::getName(type));
+    for (const auto& title : titles) {
         const auto plate = CommonUtils::createTitleSprite(title);
         EXPECT_TRUE(fitsIn(*plate->children().back(), *plate, 35)) << title;
     }
-    for (const auto key : {"LifeNewByProps", "RecommendProps"}) {
+    for (const auto key : {"LifeNewByProps", "NowScore", "RecommendProps", "Target"}) {
         const auto box = titledBox(key);
         const Node& plate = *box->children().back();
         EXPECT_TRUE(fitsIn(*plate.children().back(), plate, 20)) << key;

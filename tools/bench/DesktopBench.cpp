@@ -63,14 +63,21 @@ private:
     std::map<std::string, std::vector<double>> values;
 };
 
+// The splash's wait is the same on any machine, so it is kept apart from the work of the start.
+Readings withTheRestOfTheStart(Readings readings) {
+    if (readings.contains("shown_ms") && readings.contains("splash_wait_ms"))
+        readings["rest_ms"] = readings["shown_ms"] - readings["splash_wait_ms"];
+    return readings;
+}
+
 // The three take turns, so that they meet the same load.
 void start(benchmark::State& state) {
     Samples samples(state);
     for (auto _ : state) {
         const SaveFolder saves;
         samples.add("bare_", runProbe("bench-bare"));
-        samples.add("first_", saves.play("start"));
-        samples.add("later_", saves.play("start"));
+        samples.add("first_", withTheRestOfTheStart(saves.play("start")));
+        samples.add("later_", withTheRestOfTheStart(saves.play("start")));
     }
 }
 

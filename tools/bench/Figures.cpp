@@ -41,8 +41,13 @@ constexpr const char* bareStart = "desktop/start: bare_shown_ms";
 
 // clang-format off
 constexpr Figure figures[] = {
-    {"first start to the map / bare window", "ms", atMost(3), "desktop/start: first_shown_ms", bareStart},
-    {"later start to the map / bare window", "ms", atMost(3), "desktop/start: later_shown_ms", bareStart},
+    {"first start to the map / bare window", "ms", none, "desktop/start: first_shown_ms", bareStart},
+    {"later start to the map / bare window", "ms", none, "desktop/start: later_shown_ms", bareStart},
+    // The splash waits a tenth of a second in whole frames, which no machine makes shorter.
+    {"first start: the splash's wait", "ms", {100, 117}, "desktop/start: first_splash_wait_ms"},
+    {"later start: the splash's wait", "ms", {100, 117}, "desktop/start: later_splash_wait_ms"},
+    {"first start, less that wait / bare window", "ms", atMost(2.5), "desktop/start: first_rest_ms", bareStart},
+    {"later start, less that wait / bare window", "ms", atMost(2.5), "desktop/start: later_rest_ms", bareStart},
     {"peak memory / bare window", "MB", atMost(2), "desktop/trips: peak_mb", "desktop/start: bare_peak_mb"},
     {"memory after 100 trips / before", "MB", atMost(1.01),
      "desktop/trips: resident_after_mb", "desktop/trips: resident_before_mb"},

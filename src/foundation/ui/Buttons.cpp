@@ -45,8 +45,10 @@ Ref<Button> blueButton(std::string_view titleKey, Callback handler) {
     return titled(dialogButton(bluePicture, std::move(handler)), titleKey);
 }
 
-void setTitle(Button& button, std::string_view titleKey, float fontSize) {
-    setFace(button, label(localized(titleKey), fontSize));
+Label& setTitle(Button& button, std::string_view titleKey, float fontSize) {
+    const auto title = label(localized(titleKey), fontSize);
+    setFace(button, title);
+    return *title;
 }
 
 Ref<Button> pictureButton(std::string_view icon, Callback handler, Vec2 iconPlace) {

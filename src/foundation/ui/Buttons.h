@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nodes/Label.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/Palette.h"
 #include "foundation/ui/Panels.h"
@@ -11,8 +12,8 @@ Ref<Button> textButton(std::string_view picture, std::string_view titleKey, floa
 // Green confirms and blue cancels. Both turn grey when disabled.
 Ref<Button> greenButton(std::string_view titleKey, Callback handler);
 Ref<Button> blueButton(std::string_view titleKey, Callback handler);
-// Replaces the title, or the price.
-void setTitle(Button& button, std::string_view titleKey, float fontSize = FontSize::normal);
+// Replaces the title, or the price, and gives the new title.
+Label& setTitle(Button& button, std::string_view titleKey, float fontSize = FontSize::normal);
 
 // An icon on the round plate of the map's buttons.
 Ref<Button> pictureButton(std::string_view icon, Callback handler, Vec2 iconPlace = Anchor::centre);

@@ -57,7 +57,9 @@ void TopBar::addScorePanel(const Level& level) {
     scorePanel = bar->add(sprite("game-score-bg.png"));
     scorePanel->setPosition({scorePanel->width() / 2, bar->height() - scorePanel->height() / 2 - topInset});
     const auto number = label(localized("Level", level.index + 1), FontSize::tiny, Palette::highlight);
-    shrinkToFit(*scorePanel->addAt(number, {50, 145}), 94);
+    constexpr Vec2 numberPlace{50, 145};
+    // Centred there, it stays on the panel up to twice its distance from the panel's left edge.
+    shrinkToFit(*scorePanel->addAt(number, numberPlace), 2 * numberPlace.x);
     stepsLabel = scorePanel->addAt(counter(level.steps, 64), {50, 95});
 }
 

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int daysPerRow = 6;
 constexpr float pitch = 110;
+constexpr float titleMargin = 10; // that the words on a button keep from its ends
 
 std::int64_t signInRemainSeconds = 0; // to the next day, shared by every sign-in board
 
@@ -124,11 +125,13 @@ void SignInLayer::addButtons() {
     }
 }
 
+// Today is signed: the button stays, disabled, and its title counts down to the next day.
 void SignInLayer::addCountdown() {
-    const auto plate = panel->addAt(sprite("common-btn-disable.png"), buttonRowCentre());
-    const auto time = plate->addCentred(label("", FontSize::title));
-    countDown(*time, "SignInTimeRefresh", Player::getSignInLatestTime() + secondsPerDay, signInRemainSeconds);
-    shrinkToFit(*time, 0.82f * plate->width());
+    signInBtn = panel->addAt(greenButton("SignIn", [this] { signInBtnTouchUpInside(); }), buttonRowCentre());
+    signInBtn->setEnabled(false);
+    Label& time = setTitle(*signInBtn, "SignInTimeRefresh", FontSize::title);
+    countDown(time, "SignInTimeRefresh", Player::getSignInLatestTime() + secondsPerDay, signInRemainSeconds);
+    shrinkToFit(time, signInBtn->width() - 2 * titleMargin);
 }
 
 void SignInLayer::signInBtnTouchUpInside() {

@@ -1,5 +1,6 @@
 #include "screens/map/MapTopBar.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <fmt/format.h>
@@ -53,6 +54,11 @@ Label& addReading(Node& button, float xFraction) {
     return *button.addAtFraction(label("", FontSize::medium), {xFraction, 0.5f});
 }
 
+// As wide as a reading centred where it stands may be without passing either edge.
+float roomBetween(const Label& reading, float left, float right) {
+    return 2 * std::min(reading.x() - left, right - reading.x());
+}
+
 void show(Label& reading, std::string text, float room) {
     reading.setText(std::move(text));
     shrinkToFit(reading, room);
@@ -90,21 +96,27 @@ void MapTopBar::addLives() {
 
 void MapTopBar::addDiamonds() {
     const auto button = addAt(counterButton(172, [this] { coinsBtnTouchUpInside(); }), {0.54f * width(), rowY});
-    PropsPackage::getInstance().diamondIconPosition = addIcon(*button, "map-top-diamond.png", -8)->worldPosition();
-    addPlus(*button);
-    watch(PropsInfo::getTheKey(PropsType::Diamonds), [&reading = addReading(*button, 0.45f)] {
+    const auto icon = addIcon(*button, "map-top-diamond.png", -8);
+    PropsPackage::getInstance().diamondIconPosition = icon->worldPosition();
+    const auto plus = addPlus(*button);
+    Label& reading = addReading(*button, 0.45f);
+    const float room = roomBetween(reading, icon->boundingBox().right(), plus->boundingBox().x);
+    watch(PropsInfo::getTheKey(PropsType::Diamonds), [&reading, room] {
         const int count = PropsInfo::numOfProps(PropsType::Diamonds);
-        show(reading, count < leastAbbreviated ? std::to_string(count) : CommonUtils::formatNumber(count), 92);
+        show(reading, count < leastAbbreviated ? std::to_string(count) : CommonUtils::formatNumber(count), room);
     });
 }
 
 void MapTopBar::addStars() {
     const auto button = add(counterButton(166, [this] { starsBtnTouchUpInside(); }));
     button->setPosition({width() - button->width() / 2 - margin, rowY});
-    addIcon(*button, "map-top-star.png", -11);
-    watch(events::starsReward, [&reading = addReading(*button, 0.57f)] {
+    const auto icon = addIcon(*button, "map-top-star.png", -11);
+    Label& reading = addReading(*button, 0.57f);
+    const float room = roomBetween(reading, icon->boundingBox().right(), button->width());
+    watch(events::starsReward, [&reading, room] {
         const auto& results = PassInfo::getInstance();
-        show(reading, fmt::format("{}/{}", results.getStars(), Rewards::starsOfReward(results.getStarRewarded())), 120);
+        show(reading, fmt::format("{}/{}", results.getStars(), Rewards::starsOfReward(results.getStarRewarded())),
+             room);
     });
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 #include "data/props/PropsInfo.h"
@@ -61,6 +63,28 @@ TEST(Playtest, BoardsThatMixEveryKindShowNoFault) {
         moves += std::ssize(run.moves);
     }
     EXPECT_GT(moves, 1500) << "most of these boards should be playable";
+}
+
+// Scaled down to fit the screen, the cells of these stand closer than a swipe must run to start a swap. Six colours
+// keep the first refills from lining up again and again, and a target out of reach has every step played.
+TEST(Playtest, BoardsScaledFarDownArePlayedToTheirEnd) {
+    for (const auto& [columns, rows] : {std::pair{44, 5}, {5, 44}, {12, 30}, {20, 20}}) {
+        LevelFile file{{.targets = {{FishRed, 1000}}, .steps = 10, .starScores = {1, 2, 3}}, columns, rows};
+        for (const auto type : {FishRed, FishGreen, FishBlue, FishYellow, FishPurple, FishWhite})
+            file.properties.weights[type] = 0;
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row) file.placements.push_back({Random, 0, 0, column, row});
+        }
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            Session session;
+            const auto run = play(session, {file}, randomBot, seed);
+            const Level& played = session.level();
+            const auto board = fmt::format("{} x {}, seed {}", columns, rows, seed);
+            EXPECT_LT(glm::distance(played.worldPosition(0), played.worldPosition(1)), cellSize / 2) << board;
+            EXPECT_EQ(run.fault, std::nullopt) << board << ", moves " << movesAsText(run.moves);
+            EXPECT_EQ(run.moves.size(), 10u) << board;
+        }
+    }
 }
 
 TEST(Playtest, ASeedAndItsMovesReplayARun) {

@@ -56,9 +56,25 @@ GameScene& enterLevel(DesktopGame& game) {
     return *showing<GameScene>();
 }
 
-// A scene is first drawn in the frame that it arrives in, so the script first sees it when it is on screen.
+// When the frame now running began. Posted before the game starts, this comes first in the mailbox of every frame, and
+// so before whatever the frame's timers do.
+double frameStartedAt = 0;
+
+void keepFrameStarts() {
+    engine().post([] {
+        frameStartedAt = millisecondsOn(CLOCK_MONOTONIC);
+        keepFrameStarts();
+    });
+}
+
+// A scene is first drawn in the frame that it arrives in, so the script first sees it when it is on screen. The
+// splash's wait runs from its entry, right after the script in the first frame, until its timer runs the loader.
 void start(DesktopGame& game) {
-    runWith(game, [] {
+    std::optional<double> splashFrom;
+    runWith(game, [&] {
+        if (!splashFrom && engine().isChangingScene()) splashFrom = millisecondsOn(CLOCK_MONOTONIC);
+        if (showing<LoadingScene>() && engine().isChangingScene() && splashFrom)
+            report("splash_wait_ms", frameStartedAt - *splashFrom);
         if (!showing<MenuScene>()) return;
         reportShown();
         closeWindow();
@@ -152,6 +168,7 @@ std::optional<Failure> run(std::string_view scenario, const std::string& saveFol
     if (!scenarios.contains(scenario)) return Failure{"there is no such scenario"};
     const auto game = DesktopGame::open({.frame = frame, .language = "en", .saveFolder = saveFolder});
     if (!game) return game.failure();
+    if (scenario == "start") keepFrameStarts();
     if (!startGame(engine())) return Failure{(*game)->window().failure()};
     if ((*game)->window().drawableSize() != frame) return Failure{"the display has no room for 768 x 1366 pixels"};
     scenarios.at(scenario)(**game);

@@ -1,5 +1,7 @@
 #include "playtest/play/Session.h"
 
+#include <glm/geometric.hpp>
+
 #include "BuildSettings.h"
 #include "data/props/PropsInfo.h"
 #include "engine/core/Assets.h"
@@ -10,10 +12,18 @@ namespace qv::playtest {
 namespace {
 
 constexpr int patienceInFrames = 60 * 600; // bonus time on a four-colour board can run for minutes
+// Past the half cell that starts a swap, which a board scaled down far enough has between its centres.
+constexpr float leastSwipe = 43;
 
 // While the game's toast shows, a touch only dismisses it.
 bool toastShows(Engine& engine) {
     return CommonUtils::seekNodeByName(engine.runningScene(), "MyTipsMsgSprite") != nullptr;
+}
+
+// From the centre of one cell towards that of the other, and on past it as far as a player's finger goes.
+Vec2 swipeEnd(Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    return from + way * std::max(1.f, leastSwipe / glm::length(way));
 }
 
 } // namespace
@@ -53,7 +63,8 @@ void Session::start(const Trial& trial, std::uint64_t seed) {
 bool Session::swipe(Swap swap) {
     while (toastShows(device.engine())) step(); // it would take the swipe for itself
     const int stepsBefore = level().steps;
-    device.swipe(level().worldPosition(swap.from), level().worldPosition(swap.to));
+    const Vec2 from = level().worldPosition(swap.from);
+    device.swipe(from, swipeEnd(from, level().worldPosition(swap.to)));
     ++frames;
     scene->input.dropSelection(); // a swipe that starts nothing leaves its piece selected
     settle();
