@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "levelgen/design/Audit.h"
+#include "levelgen/design/Composer.h"
 #include "levelgen/design/Designer.h"
 #include "levelgen/design/LevelFolder.h"
 #include "levelgen/design/Sketch.h"
@@ -74,11 +75,30 @@ TEST_F(Levelgen, TheAuditFindsWhatSpoilsABoard) {
     EXPECT_THAT(auditor.findFlaw(file).value_or(""), HasSubstr("more than there is"));
 }
 
+TEST_F(Levelgen, ABoosterNamedInThePlanTakesThePlaceOfTheIngredients) {
+    const auto plan = planOf("wins 1:50\n1-3 Ice grass, Ice grass booster:Shovel, Ice grass booster:none");
+    ASSERT_TRUE(plan) << plan.failure().reason;
+    const std::optional<PropsType> boosters[] = {PropsType::Torch, PropsType::Shovel, std::nullopt};
+    for (const Recipe& recipe : plan->recipes) {
+        RandomEngine random(recipe.number);
+        std::optional<Draft> draft;
+        for (const Drawing* outline : outlinesFor(plan->pantry, recipe, random)) {
+            if ((draft = compose(plan->pantry, recipe, *outline, random))) break;
+        }
+        ASSERT_TRUE(draft) << "level " << recipe.number;
+        EXPECT_EQ(draft->file.properties.recommended, boosters[recipe.number - 1]) << "level " << recipe.number;
+    }
+}
+
 TEST_F(Levelgen, AMistakeInThePlanIsReportedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1 Icing", "\"Icing\" is not known"}, {"1 Ropes Fish", "\"Ropes\" is not known"},
-        {"1 @nowhere Fish", "\"@nowhere\""},   {"2 Fish", "the next level is 1"},
-        {"1-2 Fish, ice", "has no target"},    {"rhythm fast", "\"fast\" is not known"},
+        {"1 Icing", "\"Icing\" is not known"},
+        {"1 Ropes Fish", "\"Ropes\" is not known"},
+        {"1 @nowhere Fish", "\"@nowhere\""},
+        {"2 Fish", "the next level is 1"},
+        {"1-2 Fish, ice", "has no target"},
+        {"rhythm fast", "\"fast\" is not known"},
+        {"1 Ice booster:Hammers", "\"booster:Hammers\" is not known"},
     };
     for (const auto& [line, reason] : cases) {
         const auto plan = planOf(std::string("; a note\nwins 1:50\n") + line);
