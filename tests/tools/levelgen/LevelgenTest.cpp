@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "levelgen/design/Audit.h"
+#include "levelgen/design/Composer.h"
 #include "levelgen/design/Designer.h"
 #include "levelgen/design/LevelFolder.h"
 #include "levelgen/design/Sketch.h"
@@ -74,11 +75,65 @@ TEST_F(Levelgen, TheAuditFindsWhatSpoilsABoard) {
     EXPECT_THAT(auditor.findFlaw(file).value_or(""), HasSubstr("more than there is"));
 }
 
+// The booster must leave the level to be played: it may not meet every target, nor put to sleep what brings one.
+TEST_F(Levelgen, TheAuditFindsABoosterThatLeavesNothingToPlay) {
+    struct Case {
+        Rows pieces;
+        PropsType booster;
+        std::map<ElementType, int> targets;
+        const char* flaw;
+    };
+    const Case cases[] = {
+        {{".....", "11111"}, PropsType::Torch, {{IceBlock, 5}}, "meets every target"},
+        {{".....", "11112"}, PropsType::Torch, {{IceBlock, 4}}, "meets every target"},
+        {{".....", "11112"}, PropsType::Torch, {{IceBlock, 5}}, ""},
+        {{".....", "11111"}, PropsType::Torch, {{IceBlock, 5}, {FishRed, 20}}, ""},
+        {{".....", ".xxx."}, PropsType::Sucker, {{Venom, 3}}, "meets every target"},
+        {{".....", ".HHh."}, PropsType::Defibrillator, {{Hedgehog, 2}}, "meets every target"},
+        {{".....", ".HHh."}, PropsType::Defibrillator, {{Hedgehog, 3}}, ""},
+        {{".....", ".xOx."}, PropsType::Somnifacient, {{Venom, 6}}, "stills the only source"},
+        {{".....", ".xOx."}, PropsType::Somnifacient, {{Venom, 2}}, ""},
+        {{".....", ".xOx."}, PropsType::Sucker, {{Venom, 6}}, ""},
+    };
+    const auto pantry = readPantry(scratch.path);
+    ASSERT_TRUE(pantry) << pantry.failure().reason;
+    Auditor auditor;
+    for (const Case& drawn : cases) {
+        Sketch sketch(*pantry, {"", {"#####", "#####", "#####", "#####"}});
+        sketch.trace({"", drawn.pieces});
+        LevelFile file = sketch.toLevel();
+        file.properties = {drawn.targets, {{FishRed, 0}, {FishGreen, 0}, {FishBlue, 0}, {FishYellow, 0}}};
+        file.properties.recommended = drawn.booster;
+        const auto flaw = auditor.findFlaw(file);
+        EXPECT_EQ(flaw.has_value(), *drawn.flaw != 0) << drawn.pieces[1] << ": " << flaw.value_or(drawn.flaw);
+        EXPECT_THAT(flaw.value_or(""), HasSubstr(drawn.flaw));
+    }
+}
+
+TEST_F(Levelgen, ABoosterNamedInThePlanTakesThePlaceOfTheIngredients) {
+    const auto plan = planOf("wins 1:50\n1-3 Ice grass, Ice grass booster:Shovel, Ice grass booster:none");
+    ASSERT_TRUE(plan) << plan.failure().reason;
+    const std::optional<PropsType> boosters[] = {PropsType::Torch, PropsType::Shovel, std::nullopt};
+    for (const Recipe& recipe : plan->recipes) {
+        RandomEngine random(recipe.number);
+        std::optional<Draft> draft;
+        for (const Drawing* outline : outlinesFor(plan->pantry, recipe, random)) {
+            if ((draft = compose(plan->pantry, recipe, *outline, random))) break;
+        }
+        ASSERT_TRUE(draft) << "level " << recipe.number;
+        EXPECT_EQ(draft->file.properties.recommended, boosters[recipe.number - 1]) << "level " << recipe.number;
+    }
+}
+
 TEST_F(Levelgen, AMistakeInThePlanIsReportedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1 Icing", "\"Icing\" is not known"}, {"1 Ropes Fish", "\"Ropes\" is not known"},
-        {"1 @nowhere Fish", "\"@nowhere\""},   {"2 Fish", "the next level is 1"},
-        {"1-2 Fish, ice", "has no target"},    {"rhythm fast", "\"fast\" is not known"},
+        {"1 Icing", "\"Icing\" is not known"},
+        {"1 Ropes Fish", "\"Ropes\" is not known"},
+        {"1 @nowhere Fish", "\"@nowhere\""},
+        {"2 Fish", "the next level is 1"},
+        {"1-2 Fish, ice", "has no target"},
+        {"rhythm fast", "\"fast\" is not known"},
+        {"1 Ice booster:Hammers", "\"booster:Hammers\" is not known"},
     };
     for (const auto& [line, reason] : cases) {
         const auto plan = planOf(std::string("; a note\nwins 1:50\n") + line);

@@ -144,6 +144,69 @@ bool boosterHasWork(const Opening& opening) {
                            actsOn, [&](const auto& use) { return use.first == booster && opening.has(use.second); });
 }
 
+// The pieces of a target that a booster collects before the first move: ice of one layer, and what one more hit
+// takes.
+struct Harvest {
+    PropsType booster;
+    ElementType target;
+    bool (*takes)(const Block&);
+};
+
+const Harvest harvests[] = {
+    {PropsType::Torch, IceBlock,
+     [](const Block& block) {
+         const GameElement* ice = block.layer(IceBlock);
+         return ice && ice->getElementStatus() == IceStatus::Thinnest;
+     }},
+    {PropsType::Hammer, HermitCrab, [](const Block& block) { return block.holds(HermitCrab, CrabStatus::Out - 1); }},
+    {PropsType::Incubator, TortoiseEgg,
+     [](const Block& block) { return block.holds(TortoiseEgg, EggStatus::Cracked); }},
+    {PropsType::Defibrillator, Hedgehog,
+     [](const Block& block) { return block.holds(Hedgehog, HedgehogStatus::Medium); }},
+    {PropsType::Spongia, Jellyfish, [](const Block& block) { return block.holds(Jellyfish); }},
+    {PropsType::Sucker, Venom, [](const Block& block) { return block.holds(Venom); }},
+};
+
+// A piece that a booster stills makes nothing while it sleeps: an octopus put to sleep spreads no venom.
+struct Stilling {
+    PropsType booster;
+    ElementType source;
+    ElementType target;
+};
+
+const Stilling stillings[] = {{PropsType::Somnifacient, Octopus, Venom}};
+
+int harvested(const Opening& opening, const Harvest& harvest) {
+    int amount = 0;
+    for (const Block& block : opening.board.blocks) {
+        if (!harvest.takes(block)) continue;
+        const GameElement* piece = block.holds(harvest.target) ? block.element.get() : block.layer(harvest.target);
+        amount += piece->getMultiple() + 1;
+    }
+    return amount;
+}
+
+// Some target is still to be met once the booster has acted, so that the level is not won before a move.
+bool boosterLeavesATarget(const Opening& opening) {
+    const auto booster = opening.file.properties.recommended;
+    return std::ranges::any_of(opening.file.properties.targets, [&](const auto& target) {
+        const auto harvest = std::ranges::find_if(
+            harvests, [&](const Harvest& use) { return use.booster == booster && use.target == target.first; });
+        return harvest == std::end(harvests) || harvested(opening, *harvest) < std::max(target.second, 1);
+    });
+}
+
+// A target that needs more than the board holds and the refill brings needs its source awake.
+bool boosterStillsNoSource(const Opening& opening) {
+    const auto& targets = opening.file.properties.targets;
+    return std::ranges::none_of(stillings, [&](const Stilling& stilling) {
+        const auto target = targets.find(stilling.target);
+        return stilling.booster == opening.file.properties.recommended && target != targets.end() &&
+               opening.has(stilling.source) && !opening.spawns(stilling.target) &&
+               countPlaced(opening.file, stilling.target) < target->second;
+    });
+}
+
 struct Promise {
     bool (*isKept)(const Opening&);
     std::string_view otherwise;
@@ -170,6 +233,8 @@ const Promise promises[] = {
      "a butterfly starts too near the top"},
     {hasEnoughForTargets, "a target asks for more than there is"},
     {boosterHasWork, "the recommended booster has nothing to act on"},
+    {boosterLeavesATarget, "the recommended booster meets every target before the first move"},
+    {boosterStillsNoSource, "the recommended booster stills the only source of a target"},
     {[](const Opening& o) { return o.has(Random) || playtest::legalSwaps(o.board).size() >= fewestOpeningMoves; },
      "there are fewer than three opening moves"},
 };

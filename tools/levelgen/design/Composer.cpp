@@ -43,6 +43,7 @@ void setGoals(Draft& draft, const Recipe& recipe) {
         properties.targets[target] = countPlaced(draft.file, target);
         if (ingredient.keepsComing) draft.paced.push_back(target);
     }
+    if (recipe.booster) properties.recommended = *recipe.booster;
 }
 
 int colourCount(const LevelFile& file, RandomEngine& random) {

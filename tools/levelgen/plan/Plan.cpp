@@ -54,8 +54,21 @@ Flaw readCurve(const TextLine& line, Curve& curve) {
     return std::nullopt;
 }
 
+// "booster:Torch" names the recommended booster, and "booster:none" leaves it out.
+bool setBooster(std::string_view name, Recipe& recipe) {
+    if (name == "none") {
+        recipe.booster.emplace();
+        return true;
+    }
+    const BoosterName* booster = named(boosterNames(), name);
+    if (booster) recipe.booster = booster->type;
+    return booster;
+}
+
 bool addWord(const Pantry& pantry, std::string word, Recipe& recipe) {
+    constexpr std::string_view boosterWord = "booster:";
     if (word.starts_with('@')) return pantry.boards.contains(recipe.board = word.substr(1));
+    if (word.starts_with(boosterWord)) return setBooster(std::string_view(word).substr(boosterWord.size()), recipe);
     if (const auto [name, number] = splitNumber(word); number) {
         const TargetName* target = named(targetNames(), name);
         if (target) recipe.setTargets[target->type] = *number;

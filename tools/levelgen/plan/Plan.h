@@ -16,6 +16,8 @@ struct Recipe {
     std::vector<Part> parts;
     std::map<ElementType, int> setTargets;
     int take = 1;
+    // The booster that the plan names, or none, in place of the one that the ingredients bring.
+    std::optional<std::optional<PropsType>> booster;
     double winRate = 0; // of the greedy bot, from 0 to 1
 
     bool isHandMade() const { return !board.empty(); }
