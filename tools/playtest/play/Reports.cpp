@@ -85,8 +85,10 @@ std::string tallyAsText(int level, const Tally& tally) {
 }
 
 std::string tallyAsJson(int level, const Tally& tally) {
-    return fmt::format(R"({{"level":{},"runs":{},"wins":{},"stars":[{}],"moves":{},"frames":{},"faults":{}}})", level,
-                       tally.runs, tally.wins, fmt::join(tally.stars, ","), tally.moves, tally.frames, tally.faults);
+    return fmt::format(
+        R"({{"level":{},"runs":{},"wins":{},"winsBeforeAMove":{},"stars":[{}],"moves":{},"frames":{},"faults":{}}})",
+        level, tally.runs, tally.wins, tally.winsBeforeAMove, fmt::join(tally.stars, ","), tally.moves, tally.frames,
+        tally.faults);
 }
 
 std::string movesAsText(const std::vector<Swap>& moves) {

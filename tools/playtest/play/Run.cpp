@@ -28,6 +28,7 @@ Run play(const Trial& trial, Bot bot, std::uint64_t seed) {
 void Tally::add(const Run& run) {
     ++runs;
     wins += run.won;
+    winsBeforeAMove += run.won && run.moves.empty();
     stars[run.stars] += run.won;
     moves += std::ssize(run.moves);
     frames += run.frames;

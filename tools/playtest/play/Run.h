@@ -28,6 +28,7 @@ struct Tally {
 
     int runs = 0;
     int wins = 0;
+    int winsBeforeAMove = 0;    // as a start booster can give them
     std::array<int, 4> stars{}; // wins by their stars
     long moves = 0;
     long frames = 0;
