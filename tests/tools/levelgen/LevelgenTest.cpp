@@ -94,6 +94,8 @@ TEST_F(Levelgen, TheAuditFindsABoosterThatLeavesNothingToPlay) {
         {{".....", ".xOx."}, PropsType::Somnifacient, {{Venom, 6}}, "stills the only source"},
         {{".....", ".xOx."}, PropsType::Somnifacient, {{Venom, 2}}, ""},
         {{".....", ".xOx."}, PropsType::Sucker, {{Venom, 6}}, ""},
+        {{".....", "SwwwE"}, PropsType::Weeder, {{Snail, 1}}, "meets every target"},
+        {{".....", "SwwwE"}, PropsType::Weeder, {{Snail, 2}}, ""},
     };
     const auto pantry = readPantry(scratch.path);
     ASSERT_TRUE(pantry) << pantry.failure().reason;

@@ -144,8 +144,8 @@ bool boosterHasWork(const Opening& opening) {
                            actsOn, [&](const auto& use) { return use.first == booster && opening.has(use.second); });
 }
 
-// The pieces of a target that a booster collects before the first move: ice of one layer, and what one more hit
-// takes.
+// The pieces of a target that a booster collects before the first move: ice of one layer, what one more hit takes,
+// and snails, which the feed sends to the end of their ways at once.
 struct Harvest {
     PropsType booster;
     ElementType target;
@@ -165,6 +165,7 @@ const Harvest harvests[] = {
      [](const Block& block) { return block.holds(Hedgehog, HedgehogStatus::Medium); }},
     {PropsType::Spongia, Jellyfish, [](const Block& block) { return block.holds(Jellyfish); }},
     {PropsType::Sucker, Venom, [](const Block& block) { return block.holds(Venom); }},
+    {PropsType::Weeder, Snail, [](const Block& block) { return block.holds(Snail); }},
 };
 
 // A piece that a booster stills makes nothing while it sleeps: an octopus put to sleep spreads no venom.
