@@ -56,25 +56,16 @@ GameScene& enterLevel(DesktopGame& game) {
     return *showing<GameScene>();
 }
 
-// When the frame now running began. Posted before the game starts, this comes first in the mailbox of every frame, and
-// so before whatever the frame's timers do.
-double frameStartedAt = 0;
-
-void keepFrameStarts() {
-    engine().post([] {
-        frameStartedAt = millisecondsOn(CLOCK_MONOTONIC);
-        keepFrameStarts();
-    });
-}
-
 // A scene is first drawn in the frame that it arrives in, so the script first sees it when it is on screen. The
-// splash's wait runs from its entry, right after the script in the first frame, until its timer runs the loader.
+// splash's wait is counted in the frames' steps, each the time on the steady clock from one frame's start to the
+// next, from the frame in which the splash enters to the frame in which its timer runs the loader. Stamps taken in
+// the frames themselves would add the time that each spends on the window's events before it runs the game.
 void start(DesktopGame& game) {
     std::optional<double> splashFrom;
     runWith(game, [&] {
-        if (!splashFrom && engine().isChangingScene()) splashFrom = millisecondsOn(CLOCK_MONOTONIC);
+        if (!splashFrom && engine().isChangingScene()) splashFrom = engine().time();
         if (showing<LoadingScene>() && engine().isChangingScene() && splashFrom)
-            report("splash_wait_ms", frameStartedAt - *splashFrom);
+            report("splash_wait_ms", (engine().time() - *splashFrom) * 1000);
         if (!showing<MenuScene>()) return;
         reportShown();
         closeWindow();
@@ -168,7 +159,6 @@ std::optional<Failure> run(std::string_view scenario, const std::string& saveFol
     if (!scenarios.contains(scenario)) return Failure{"there is no such scenario"};
     const auto game = DesktopGame::open({.frame = frame, .language = "en", .saveFolder = saveFolder});
     if (!game) return game.failure();
-    if (scenario == "start") keepFrameStarts();
     if (!startGame(engine())) return Failure{(*game)->window().failure()};
     if ((*game)->window().drawableSize() != frame) return Failure{"the display has no room for 768 x 1366 pixels"};
     scenarios.at(scenario)(**game);
