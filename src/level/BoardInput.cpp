@@ -8,7 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr float swipeDistance = cellSize / 2;
 constexpr float nudgeSeconds = 5;
 
 GEOrientation directionOf(Vec2 swipe) {

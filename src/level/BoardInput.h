@@ -2,6 +2,7 @@
 
 #include "engine/core/Touch.h"
 #include "level/board/Board.h"
+#include "level/board/GameElement.h"
 
 namespace qv {
 
@@ -10,6 +11,9 @@ class GameScene;
 // Turns touches on the board into selections, swaps and uses of the armed prop.
 class BoardInput final {
 public:
+    // A swipe that passes this many world points from where it began starts a swap, however small the board is drawn.
+    static constexpr float swipeDistance = cellSize / 2;
+
     explicit BoardInput(GameScene& scene);
 
     int selectedIndex() const { return selected; }

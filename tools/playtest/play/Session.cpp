@@ -12,8 +12,8 @@ namespace qv::playtest {
 namespace {
 
 constexpr int patienceInFrames = 60 * 600; // bonus time on a four-colour board can run for minutes
-// Past the half cell that starts a swap, which a board scaled down far enough has between its centres.
-constexpr float leastSwipe = 43;
+// Past the distance that starts a swap, which a board scaled down far enough has not between its centres.
+constexpr float leastSwipe = BoardInput::swipeDistance + 0.5f;
 
 // While the game's toast shows, a touch only dismisses it.
 bool toastShows(Engine& engine) {
